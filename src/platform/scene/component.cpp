@@ -1,0 +1,67 @@
+#include "platform/scene/component.h"
+
+#include "platform/scene/engine.h"
+#include "platform/scene/object.h"
+#include "platform/scene/registry.h"
+
+#include <cxxabi.h>
+
+namespace zx {
+
+std::string demangle(const std::type_info& type) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && name ? name : type.name();
+    std::free(name);
+    return out;
+}
+
+Component::~Component() {
+    markDead();
+    if (inUpdateList_ && Engine::exists()) Engine::current().delist(*this);
+    if (owner_) owner_->stopListeningToTransform(*this);
+}
+
+Engine& Component::engine() const {
+    return Engine::current();
+}
+
+std::string_view Component::typeName() const {
+    return ComponentRegistry::instance().nameOf(typeid(*this));
+}
+
+void Component::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (owner_ && awoken_) refreshActive(owner_->activeInHierarchy());
+}
+
+void Component::refreshActive(bool objectActive) {
+    const bool now = objectActive && enabled_ && !destroyPending_;
+    if (now == active_) return;
+    active_ = now;
+    Engine& e = engine();
+    if (now) {
+        e.enlist(*this);
+        if (!started_) e.scheduleStart(*this);
+        e.guarded(owner_, [this] { onEnable(); });
+    } else {
+        e.delist(*this);
+        e.guarded(owner_, [this] { onDisable(); });
+    }
+}
+
+RoutineRef Component::start(Routine routine) {
+    return engine().routines().start(std::move(routine), *owner_, this);
+}
+
+void Component::stopAllRoutines() {
+    engine().routines().cancelStartedBy(*this);
+}
+
+void Component::destroy() {
+    if (destroyPending_) return;
+    engine().queueDestroy(*this);
+}
+
+}  // namespace zx

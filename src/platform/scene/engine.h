@@ -1,0 +1,170 @@
+// The engine: one main loop that runs scenes, components, routines and the engine's systems.
+#pragma once
+
+#include "platform/scene/scene.h"
+#include "platform/scene/scheduler.h"
+#include "platform/scene/time.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace zx {
+
+/// A service driven by the main loop (physics, rendering, UI input, sound, the settings store).
+/// Systems are created on first use through Engine::system<T>() and live as long as the engine.
+class System {
+public:
+    virtual ~System() = default;
+    /// Lower runs first in every phase.
+    virtual int order() const { return 0; }
+    /// Start of a frame, before physics: input is read and dispatched here.
+    virtual void beginFrame() {}
+    /// One physics step, after every component's fixedUpdate.
+    virtual void fixedStep(float /*dt*/) {}
+    /// After update and lateUpdate of every component.
+    virtual void lateFrame() {}
+    /// Drawing.
+    virtual void render() {}
+    /// After end-of-frame routines and destruction (commits, clean-up).
+    virtual void endFrame() {}
+};
+
+/// The random generator of the game: one seed gives one run.
+class Random {
+public:
+    explicit Random(uint64_t seed = 1) : gen_(seed) {}
+    void seed(uint64_t s) { gen_.seed(s); }
+    /// Uniform in [min, max).
+    float range(float min, float max);
+    /// Uniform in [min, max) for ints.
+    int range(int min, int max);
+    float value() { return range(0.0f, 1.0f); }
+
+private:
+    std::mt19937_64 gen_;
+};
+
+/// The wall clock, injected so that the driver and tests can move it.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    /// Seconds since 1970 in UTC.
+    virtual double now() const = 0;
+    /// Offset of local time from UTC, seconds.
+    virtual int utcOffset() const = 0;
+};
+
+struct EngineOptions {
+    uint64_t seed = 1;
+    /// A fixed clock: starts at `fixedNow` and moves with the frames (the driver). Unset: system
+    /// clock.
+    std::optional<double> fixedNow;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+
+    /// The engine of this thread; there is one at a time.
+    static Engine& current();
+    static bool exists();
+
+    Time& time() { return time_; }
+    SceneManager& scenes() { return scenes_; }
+    Scheduler& routines() { return scheduler_; }
+    Random& random() { return random_; }
+    Clock& clock() { return *clock_; }
+    void setClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
+    /// Moves a fixed clock (driver `clock SECONDS`); no effect on the system clock.
+    void moveClock(double seconds);
+
+    template <class T>
+    T& system() {
+        for (auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return *t;
+        auto owned = std::make_unique<T>();
+        T& ref = *owned;
+        addSystem(std::move(owned));
+        return ref;
+    }
+    template <class T>
+    T* findSystem() const {
+        for (auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+    void addSystem(std::unique_ptr<System> system);
+
+    /// Runs one frame: physics steps due, updates, late updates, drawing, end-of-frame routines,
+    /// destruction, then the queued scene loads.
+    void frame();
+    /// Runs frames for that many seconds of unscaled time.
+    void run(double seconds);
+    /// Set by a quit request (window close, signal, the game's own quit).
+    bool quitRequested() const { return quit_; }
+    void requestQuit() { quit_ = true; }
+
+    /// Deep copy of a live object and its tree; inner references point into the copy. The copy
+    /// goes under `parent` (or is a root of the active scene) and is activated as the original.
+    Object& instantiate(const Object& original, Object* parent = nullptr);
+
+    /// Runs fn, logging an exception with the object's path instead of letting it out.
+    template <class Fn>
+    void guarded(const Object* where, Fn&& fn);
+
+    /// Components waiting for their first frame, and those with frame callbacks.
+    void scheduleStart(Component& c);
+    void enlist(Component& c);
+    void delist(Component& c);
+    void queueDestroy(Object& o);
+    void queueDestroy(Component& c);
+
+    /// Functions run once when this engine goes, so that statics of the game start afresh.
+    void atShutdown(std::function<void()> fn) { shutdown_.push_back(std::move(fn)); }
+
+private:
+    void runStarts();
+    void forEachListed(void (Component::*callback)());
+    void processDestroys();
+    void logException(const Object* where, const char* what);
+
+    EngineOptions options_;
+    Time time_;
+    Scheduler scheduler_;
+    SceneManager scenes_;
+    Random random_;
+    std::unique_ptr<Clock> clock_;
+    std::vector<std::unique_ptr<System>> systems_;
+    std::vector<Ref<Component>> starts_;
+    std::vector<Component*> listed_;
+    bool listDirty_ = false;
+    std::vector<Ref<Object>> destroyObjects_;
+    std::vector<Ref<Component>> destroyComponents_;
+    std::vector<std::function<void()>> shutdown_;
+    bool quit_ = false;
+};
+
+inline Engine& engine() {
+    return Engine::current();
+}
+
+template <class Fn>
+void Engine::guarded(const Object* where, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        logException(where, e.what());
+    } catch (...) {
+        logException(where, "unknown exception");
+    }
+}
+
+}  // namespace zx
