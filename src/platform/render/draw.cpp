@@ -1,0 +1,98 @@
+#include "platform/render/draw.h"
+
+#include <algorithm>
+
+namespace zx {
+
+Texture::Texture(std::string name, int width, int height, std::vector<uint32_t> pixels)
+    : name_(std::move(name)), width_(width), height_(height), pixels_(std::move(pixels)) {}
+
+void Texture::update(int width, int height, std::vector<uint32_t> pixels) {
+    width_ = width;
+    height_ = height;
+    pixels_ = std::move(pixels);
+    ++version_;
+}
+
+Texture& TextureStore::create(std::string name, int width, int height,
+                              std::vector<uint32_t> pixels) {
+    textures_.push_back(
+        std::make_unique<Texture>(std::move(name), width, height, std::move(pixels)));
+    return *textures_.back();
+}
+
+Texture* TextureStore::texture(std::string_view name) const {
+    for (auto& t : textures_)
+        if (t->name() == name) return t.get();
+    return nullptr;
+}
+
+void TextureStore::addSprite(SpriteFrame frame) {
+    for (auto& s : sprites_)
+        if (s.name == frame.name) {
+            s = std::move(frame);
+            return;
+        }
+    sprites_.push_back(std::move(frame));
+}
+
+const SpriteFrame* TextureStore::sprite(std::string_view name) const {
+    for (auto& s : sprites_)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+std::vector<std::string> TextureStore::spriteNames() const {
+    std::vector<std::string> out;
+    for (auto& s : sprites_) out.push_back(s.name);
+    return out;
+}
+
+void TextureStore::release(const Texture& texture) {
+    std::erase_if(textures_, [&](const auto& t) { return t.get() == &texture; });
+}
+
+void DrawList::add(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
+                   std::span<const uint32_t> indices) {
+    const uint32_t base = uint32_t(vertices_.size());
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    std::optional<Rect> clip;
+    if (!clips_.empty()) clip = clips_.back();
+    const bool sameClip =
+        !batches_.empty() && batches_.back().clip.has_value() == clip.has_value() &&
+        (!clip ||
+         (batches_.back().clip->min == clip->min && batches_.back().clip->max == clip->max));
+    if (batches_.empty() || batches_.back().texture != texture || batches_.back().blend != blend ||
+        !sameClip) {
+        batches_.push_back({texture, blend, clip, int(indices_.size()), 0});
+    }
+    for (uint32_t i : indices) indices_.push_back(base + i);
+    batches_.back().indexCount += int(indices.size());
+}
+
+void DrawList::addQuad(const Texture* texture, BlendMode blend, const Vertex (&corners)[4]) {
+    static constexpr uint32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
+    add(texture, blend, corners, kQuad);
+}
+
+void DrawList::pushClip(const Rect& r) {
+    Rect clip = r;
+    if (!clips_.empty()) {
+        clip.min = glm::max(clip.min, clips_.back().min);
+        clip.max = glm::min(clip.max, clips_.back().max);
+    }
+    clips_.push_back(clip);
+}
+
+void DrawList::popClip() {
+    if (!clips_.empty()) clips_.pop_back();
+}
+
+void DrawList::clear() {
+    vertices_.clear();
+    indices_.clear();
+    batches_.clear();
+    clips_.clear();
+}
+
+}  // namespace zx

@@ -1,0 +1,145 @@
+// What every drawing thing shares: vertices, textures, sprite frames and the list of triangles
+// that the renderer turns into batched draw calls. World renderers and the UI both draw through it.
+#pragma once
+
+#include "platform/scene/component.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/math.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zx {
+
+struct Vertex {
+    Vec2 position{0.0f};
+    Color color;
+    Vec2 uv{0.0f};
+};
+
+enum class BlendMode { Alpha, Additive };
+
+/// Pixels in memory (RGBA, 8 bits a channel, rows top to bottom); the renderer uploads them when
+/// they change.
+class Texture {
+public:
+    Texture(std::string name, int width, int height, std::vector<uint32_t> pixels);
+    const std::string& name() const { return name_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    std::span<const uint32_t> pixels() const { return pixels_; }
+    /// Replaces the pixels (same size or new); the next draw uploads them.
+    void update(int width, int height, std::vector<uint32_t> pixels);
+    uint64_t version() const { return version_; }
+    bool repeat = false;  ///< Tiled sampling (texture offsets and tiling).
+
+    /// The renderer's own handle for the uploaded copy.
+    void* gpu = nullptr;
+    uint64_t gpuVersion = 0;
+
+private:
+    std::string name_;
+    int width_, height_;
+    std::vector<uint32_t> pixels_;
+    uint64_t version_ = 1;
+};
+
+/// A named picture: a region of an atlas page.
+struct SpriteFrame {
+    std::string name;
+    const Texture* texture = nullptr;
+    Vec2 uvMin{0.0f};  ///< Top left of the region in the page, 0..1.
+    Vec2 uvMax{1.0f};
+    Vec2 size{0.0f};   ///< Pixels, at the resolution it was baked.
+    Vec2 pivot{0.5f};  ///< 0..1 from the bottom left.
+    float pixelsPerUnit = 100.0f;
+    /// Nine-slice margins in pixels: left, bottom, right, top.
+    glm::vec4 border{0.0f};
+};
+
+/// Textures and sprite frames by name. Atlases baked at build time load into it; text and render
+/// targets make their own textures.
+class TextureStore : public System {
+public:
+    Texture& create(std::string name, int width, int height, std::vector<uint32_t> pixels);
+    Texture* texture(std::string_view name) const;
+    void addSprite(SpriteFrame frame);
+    /// A sprite by name ("car/body", "ui/button"); nullptr when there is none.
+    const SpriteFrame* sprite(std::string_view name) const;
+    std::vector<std::string> spriteNames() const;
+    /// Drops a texture made at run time (a text that changed, a render target).
+    void release(const Texture& texture);
+
+private:
+    std::vector<std::unique_ptr<Texture>> textures_;
+    std::vector<SpriteFrame> sprites_;
+};
+
+/// Axis-aligned rectangle.
+struct Rect {
+    Vec2 min{0.0f}, max{0.0f};
+    bool overlaps(const Rect& o) const {
+        return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y;
+    }
+    bool contains(Vec2 p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    }
+    Vec2 size() const { return max - min; }
+    Vec2 center() const { return (min + max) * 0.5f; }
+};
+
+/// Triangles in draw order, in one coordinate space; consecutive triangles with the same texture,
+/// blend and clip become one draw call.
+class DrawList {
+public:
+    struct Batch {
+        const Texture* texture = nullptr;
+        BlendMode blend = BlendMode::Alpha;
+        std::optional<Rect> clip;
+        int firstIndex = 0;
+        int indexCount = 0;
+    };
+
+    /// Adds triangles; indices count from the first of `vertices`.
+    void add(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
+             std::span<const uint32_t> indices);
+    /// Adds one quad, corners in order bottom left, bottom right, top right, top left.
+    void addQuad(const Texture* texture, BlendMode blend, const Vertex (&corners)[4]);
+    /// Clips what follows to a rectangle in this list's space (intersected with the current one).
+    void pushClip(const Rect& r);
+    void popClip();
+    void clear();
+
+    const std::vector<Vertex>& vertices() const { return vertices_; }
+    const std::vector<uint32_t>& indices() const { return indices_; }
+    const std::vector<Batch>& batches() const { return batches_; }
+
+private:
+    std::vector<Vertex> vertices_;
+    std::vector<uint32_t> indices_;
+    std::vector<Batch> batches_;
+    std::vector<Rect> clips_;
+};
+
+/// Base of components that draw in the world through cameras: sprites, meshes, lines, particles.
+class Renderer : public Component {
+public:
+    std::string sortingLayer = "Default";
+    int sortingOrder = 0;
+
+    void fields(Fields& f) override {
+        f("sortingLayer", sortingLayer)("sortingOrder", sortingOrder);
+    }
+
+    /// World bounds, for culling.
+    virtual Rect bounds() const = 0;
+    /// Adds its triangles, in world units.
+    virtual void draw(DrawList& list) const = 0;
+};
+
+}  // namespace zx
