@@ -59,6 +59,25 @@ void Component::stopAllRoutines() {
     engine().routines().cancelStartedBy(*this);
 }
 
+Handlers& Component::handlerTable() {
+    if (!handlers_) {
+        handlers_ = std::make_unique<Handlers>();
+        handlers(*handlers_);
+    }
+    return *handlers_;
+}
+
+bool Component::handle(std::string_view message, const std::any& arg) {
+    const Handlers::Fn* fn = handlerTable().find(message);
+    if (!fn) return false;
+    (*fn)(arg);
+    return true;
+}
+
+bool Component::handles(std::string_view message) {
+    return handlerTable().find(message);
+}
+
 void Component::destroy() {
     if (destroyPending_) return;
     engine().queueDestroy(*this);

@@ -6,8 +6,12 @@
 #include "platform/scene/routine.h"
 
 #include <any>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace zx {
 
@@ -15,6 +19,32 @@ class Object;
 class Engine;
 struct Contact;
 struct PointerEvent;
+
+/// The table of named message handlers of one component.
+class Handlers {
+public:
+    using Fn = std::function<void(const std::any& arg)>;
+    Handlers& operator()(std::string_view name, Fn fn) {
+        entries_.emplace_back(std::string(name), std::move(fn));
+        return *this;
+    }
+    Handlers& operator()(std::string_view name, std::function<void()> fn) {
+        return (*this)(name, Fn([fn = std::move(fn)](const std::any&) { fn(); }));
+    }
+    const Fn* find(std::string_view name) const {
+        for (auto& [n, fn] : entries_)
+            if (n == name) return &fn;
+        return nullptr;
+    }
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (auto& e : entries_) out.push_back(e.first);
+        return out;
+    }
+
+private:
+    std::vector<std::pair<std::string, Fn>> entries_;
+};
 
 /// A component lives on one object. Callbacks, in order: `awake` (created), `onEnable`, `onStart`
 /// (before its first frame), then each frame `update`, each physics step `fixedUpdate`, after all
@@ -55,8 +85,13 @@ public:
     virtual void onDrag(const PointerEvent&) {}
     virtual void onEndDrag(const PointerEvent&) {}
 
-    /// A message sent by name up or down the hierarchy; returns true when it was handled.
-    virtual bool onMessage(std::string_view /*name*/, const std::any& /*arg*/) { return false; }
+    /// Lists the messages this component answers by name: buttons, clips and "send message up the
+    /// hierarchy" reach components only through these.
+    virtual void handlers(Handlers&) {}
+    /// Runs the handler of that name, if this component has one; true when it did.
+    bool handle(std::string_view message, const std::any& arg);
+    /// Whether this component answers a message (for the content check).
+    bool handles(std::string_view message);
 
     /// Called when the object's world transform was written (for listeners only, see
     /// Object::listenToTransform), its layer changed, or its place in the hierarchy changed.
@@ -95,7 +130,10 @@ private:
 
     void refreshActive(bool objectActive);
 
+    Handlers& handlerTable();
+
     Object* owner_ = nullptr;
+    std::unique_ptr<Handlers> handlers_;
     bool enabled_ = true;
     bool active_ = false;
     bool awoken_ = false;

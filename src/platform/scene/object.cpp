@@ -339,7 +339,7 @@ bool Object::sendMessage(std::string_view name, const std::any& arg) {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
         if (c->destroyPending_) continue;
-        engine().guarded(this, [&] { handled = c->onMessage(name, arg) || handled; });
+        engine().guarded(this, [&] { handled = c->handle(name, arg) || handled; });
     }
     return handled;
 }

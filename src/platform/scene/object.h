@@ -135,7 +135,7 @@ public:
     Component& component(int index) const { return *components_.at(size_t(index)); }
 
     // ---- messages ----
-    /// Calls onMessage on this object's components; true when one handled it.
+    /// Runs the handlers of that name on this object's components; true when one handled it.
     bool sendMessage(std::string_view name, const std::any& arg = {});
     /// The same on this object and then each ancestor.
     bool sendMessageUpwards(std::string_view name, const std::any& arg = {});

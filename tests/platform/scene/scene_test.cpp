@@ -300,3 +300,23 @@ TEST(EngineTest, OneSeedGivesOneRun) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneTest, MessagesGoUpTheHierarchyToNamedHandlers) {
+    struct Polymorphic : Component {
+        int received = 0;
+        void handlers(Handlers& h) override {
+            h("Polymorph", [this] { ++received; });
+        }
+    };
+    Object& enemy = scene().create("enemy_01");
+    auto& p = enemy.add<Polymorphic>();
+    Object& wheel = enemy.addChild("Body").addChild("Wheel");
+    EXPECT_TRUE(wheel.sendMessageUpwards("Polymorph"));
+    EXPECT_FALSE(wheel.sendMessageUpwards("Unknown"));
+    EXPECT_EQ(p.received, 1);
+    EXPECT_TRUE(p.handles("Polymorph"));
+}
+
+}  // namespace
