@@ -1,11 +1,13 @@
 // Checked handles to scene objects and components: they read as none once the target is destroyed.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 namespace zx {
 
@@ -82,6 +84,34 @@ private:
 
     T* ptr_ = nullptr;
     std::shared_ptr<Lifetime::Token> token_;
+};
+
+/// Handles without repeats that forget their targets once those are gone: the listeners and
+/// members a system or a component keeps.
+template <class T>
+class RefList {
+public:
+    void add(T& target) {
+        if (!contains(target)) items_.emplace_back(target);
+    }
+    void remove(const T& target) {
+        std::erase_if(items_, [&](const Ref<T>& r) { return !r || r.get() == &target; });
+    }
+    bool contains(const T& target) const {
+        return std::any_of(items_.begin(), items_.end(),
+                           [&](const Ref<T>& r) { return r.get() == &target; });
+    }
+    /// The live targets, copied so that the list may change while the caller walks them.
+    std::vector<T*> live() {
+        std::erase_if(items_, [](const Ref<T>& r) { return !r; });
+        std::vector<T*> out;
+        out.reserve(items_.size());
+        for (const Ref<T>& r : items_) out.push_back(r.get());
+        return out;
+    }
+
+private:
+    std::vector<Ref<T>> items_;
 };
 
 }  // namespace zx

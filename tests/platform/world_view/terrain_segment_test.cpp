@@ -4,6 +4,7 @@
 #include "platform/device/log.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
+#include "world_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -137,13 +138,7 @@ TEST(TerrainStrip, BandsOfNeighboursMeetWithTheSameTexturePhase) {
     EXPECT_TRUE(cutAt3);
 }
 
-struct TerrainSegmentTest : ::testing::Test {
-    void SetUp() override {
-        log::resetErrorCount();
-        engine.scenes().addBuiltIn("Empty", [](Scene&) { return true; });
-        engine.scenes().load("Empty");
-        engine.frame();
-    }
+struct TerrainSegmentTest : test::WorldFixture {
     TerrainSegment& segment(Object& parent, Vec2 at, Vec2 p2, Vec2 p3, Vec2 p4) {
         Object& o = parent.addChild("Ground");
         o.setPosition(at);
@@ -152,11 +147,10 @@ struct TerrainSegmentTest : ::testing::Test {
         s.recomputeMesh();
         return s;
     }
-    Engine engine;
 };
 
 TEST_F(TerrainSegmentTest, ChainedSegmentsShareEndsAndGhostVertices) {
-    Object& level = engine.scenes().active()->create("Level");
+    Object& level = scene().create("Level");
     TerrainSegment& a = segment(level, {-3, 1}, {3, 2}, {6, -1}, {10, 0.5f});
     const Vec2 seam = a.worldEnd();
     TerrainSegment& b = segment(level, seam, {2, 1}, {5, 3}, {9, -2});
@@ -183,7 +177,7 @@ TEST_F(TerrainSegmentTest, ChainedSegmentsShareEndsAndGhostVertices) {
 }
 
 TEST_F(TerrainSegmentTest, ChildrenTakeTheCurveAndKeepTheirPlace) {
-    Object& level = engine.scenes().active()->create("Level");
+    Object& level = scene().create("Level");
     TerrainSegment& ground = segment(level, {0, 0}, {3, 4}, {7, -2}, {12, 1});
     ground.elementNumber = 30;
     Object& decor = ground.object().addChild("Decor");
@@ -204,7 +198,7 @@ TEST_F(TerrainSegmentTest, ChildrenTakeTheCurveAndKeepTheirPlace) {
 }
 
 TEST_F(TerrainSegmentTest, EditedOutlinesReshapeTheMeshUntilTheCurveIsRecomputed) {
-    Object& level = engine.scenes().active()->create("Level");
+    Object& level = scene().create("Level");
     TerrainSegment& s = segment(level, {0, 0}, {3, 0}, {6, 0}, {9, 0});
     s.segmentHeight = -4;
     s.recomputeMesh();

@@ -1,0 +1,205 @@
+#include "platform/render/follow_camera.h"
+
+#include "platform/render/parallax.h"
+#include "platform/render/zoom_zone.h"
+#include "platform/scene/registry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zx {
+
+ZX_COMPONENT(FollowCamera);
+
+namespace {
+/// Seconds over which the measured speed of the focus settles; smooths out uneven frames.
+constexpr float kVelocitySmoothing = 0.1f;
+/// A focus that moves farther than this in one frame was put there (a respawn, a teleport), not
+/// driven there; the jump is not taken as speed.
+constexpr float kTeleportDistance = 4;
+}  // namespace
+
+float smoothDamp(float current, float goal, float& velocity, float smoothTime, float dt) {
+    if (dt <= 0) return current;
+    smoothTime = std::max(smoothTime, 1e-4f);
+    const float omega = 2 / smoothTime;
+    const float x = omega * dt;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - goal;
+    const float temp = (velocity + omega * change) * dt;
+    velocity = (velocity - omega * temp) * decay;
+    float out = goal + (change + temp) * decay;
+    if ((goal > current) == (out > goal) && out != goal) {
+        out = goal;
+        velocity = 0;
+    }
+    return out;
+}
+
+void FollowCamera::fields(Fields& f) {
+    f("targets", targets)("size", size)("aspect", aspect)("smoothTime", smoothTime)(
+        "lookAheadTime", lookAheadTime)("lookAheadMax", lookAheadMax)(
+        "lookAheadSmooth", lookAheadSmooth)("speedZoom", speedZoom)("zoomMaxSize", zoomMaxSize)(
+        "zoomMinSpeed", zoomMinSpeed)("zoomMaxSpeed", zoomMaxSpeed)(
+        "zoomSmoothTime", zoomSmoothTime)("parallaxRoot", parallaxRoot);
+}
+
+void FollowCamera::onEnable() {
+    if (currentSize_ <= 0) currentSize_ = size;
+    engine().system<FollowCameraSystem>().cameras.add(*this);
+}
+
+void FollowCamera::onDisable() {
+    if (auto* system = engine().findSystem<FollowCameraSystem>()) system->cameras.remove(*this);
+}
+
+void FollowCamera::addTarget(Object& target, float horizontal, float vertical, float blendTime,
+                             Vec2 offset) {
+    CameraTarget t;
+    t.transform = Ref<Object>(target);
+    t.horizontal = horizontal;
+    t.vertical = vertical;
+    t.blendTime = blendTime;
+    t.offset = offset;
+    t.weight = blendTime > 0 ? 0.0f : 1.0f;
+    targets.push_back(t);
+    targetsChanged_ = true;
+}
+
+void FollowCamera::removeTarget(const Object& target) {
+    std::erase_if(targets, [&](const CameraTarget& t) { return t.transform.get() == &target; });
+    targetsChanged_ = true;
+}
+
+void FollowCamera::removeAllTargets() {
+    targets.clear();
+    targetsChanged_ = true;
+}
+
+bool FollowCamera::hasTarget(const Object& target) const {
+    return std::any_of(targets.begin(), targets.end(),
+                       [&](const CameraTarget& t) { return t.transform.get() == &target; });
+}
+
+std::vector<Vec2> FollowCamera::targetPositions() const {
+    std::vector<Vec2> out;
+    for (const CameraTarget& t : targets)
+        if (const Object* o = t.transform.get()) out.push_back(o->position() + t.offset);
+    return out;
+}
+
+bool FollowCamera::computeFocus(Vec2& out) const {
+    Vec2 sum{0.0f}, weight{0.0f};
+    for (const CameraTarget& t : targets) {
+        const Object* o = t.transform.get();
+        if (!o) continue;
+        const Vec2 p = o->position() + t.offset;
+        const Vec2 w{t.horizontal * t.weight, t.vertical * t.weight};
+        sum += p * w;
+        weight += w;
+    }
+    if (weight.x <= 0 && weight.y <= 0) return false;
+    // An axis that no target pulls on stays where it is.
+    out = {weight.x > 0 ? sum.x / weight.x : focus_.x, weight.y > 0 ? sum.y / weight.y : focus_.y};
+    return true;
+}
+
+void FollowCamera::setParallaxRootHeight(float worldY) {
+    if (ParallaxRoot* root = parallaxRoot.get()) root->height = worldY;
+}
+
+void FollowCamera::shake(float amplitude, float duration, float decay) {
+    CameraShake s;
+    s.amplitude = amplitude;
+    s.duration = duration;
+    s.decay = decay;
+    shake(s);
+}
+
+void FollowCamera::shake(const CameraShake& s) {
+    shake_.start(s, engine().random());
+}
+
+void FollowCamera::snap() {
+    placed_ = false;
+    targetsChanged_ = true;
+}
+
+void FollowCamera::attachZone(ZoomZone& zone) {
+    zones_.add(zone);
+}
+
+void FollowCamera::detachZone(ZoomZone& zone) {
+    zones_.remove(zone);
+}
+
+void FollowCamera::step(float dt) {
+    std::erase_if(targets, [](const CameraTarget& t) { return !t.transform; });
+    for (CameraTarget& t : targets)
+        t.weight = t.blendTime > 0 ? std::min(1.0f, t.weight + dt / t.blendTime) : 1.0f;
+
+    Vec2 focus;
+    if (computeFocus(focus)) {
+        if (!placed_) {
+            // First sight of a target: stand on it, no swoop from wherever the camera was.
+            focus_ = focus;
+            position_ = focus;
+            positionVelocity_ = velocity_ = {0, 0};
+            lookAhead_ = lookAheadVelocity_ = 0;
+            placed_ = true;
+        } else if (dt > 0) {
+            // A change of targets moves the focus by a jump that is no speed of travel.
+            if (!targetsChanged_ && glm::length(focus - focus_) < kTeleportDistance) {
+                const Vec2 measured = (focus - focus_) / dt;
+                velocity_ += (measured - velocity_) * std::min(1.0f, dt / kVelocitySmoothing);
+            }
+            focus_ = focus;
+        }
+        targetsChanged_ = false;
+    }
+
+    if (placed_) {
+        const float lead = std::clamp(velocity_.x * lookAheadTime, -lookAheadMax, lookAheadMax);
+        lookAhead_ = smoothDamp(lookAhead_, lead, lookAheadVelocity_, lookAheadSmooth, dt);
+        // A damped follow trails a moving focus by its speed times the smooth time; aiming that
+        // far ahead puts the camera where the look-ahead means it to be.
+        const Vec2 goal = focus_ + Vec2{lookAhead_ + velocity_.x * smoothTime.x, 0};
+        position_.x = smoothDamp(position_.x, goal.x, positionVelocity_.x, smoothTime.x, dt);
+        position_.y = smoothDamp(position_.y, goal.y, positionVelocity_.y, smoothTime.y, dt);
+    } else {
+        position_ = object().position() - shakeOffset_;
+    }
+
+    bool zoneActs = false;
+    for (ZoomZone* zone : zones_.live()) {
+        zone->step(*this, dt);
+        zoneActs |= zone->acting();
+    }
+
+    if (speedZoom && !zoneActs) {
+        const float span = std::max(zoomMaxSpeed - zoomMinSpeed, 1e-3f);
+        const float k = std::clamp((glm::length(velocity_) - zoomMinSpeed) / span, 0.0f, 1.0f);
+        const float want = size + (zoomMaxSize - size) * k;
+        currentSize_ = smoothDamp(currentSize_, want, sizeVelocity_, zoomSmoothTime, dt);
+    } else {
+        sizeVelocity_ = 0;
+    }
+
+    shakeOffset_ = shake_.step(dt);
+    object().setPosition(position_ + shakeOffset_);
+}
+
+FollowCamera* FollowCameraSystem::main() {
+    for (FollowCamera* cam : cameras.live())
+        if (cam->isActiveAndEnabled()) return cam;
+    return nullptr;
+}
+
+void FollowCameraSystem::lateFrame() {
+    const float dt = Engine::current().time().deltaTime();
+    for (FollowCamera* cam : cameras.live())
+        if (cam->isActiveAndEnabled())
+            Engine::current().guarded(&cam->object(), [&] { cam->step(dt); });
+}
+
+}  // namespace zx

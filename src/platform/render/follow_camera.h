@@ -1,0 +1,123 @@
+// The 2D follow camera: keeps its targets in view with a smooth lag, looks ahead in the direction
+// of travel, zooms out with speed, shakes, and carries the zoom zones and the parallax root.
+#pragma once
+
+#include "platform/render/camera_shake.h"
+#include "platform/scene/component.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/math.h"
+#include "platform/scene/object.h"
+
+#include <vector>
+
+namespace zx {
+
+class ZoomZone;
+class ParallaxRoot;
+
+/// One thing the camera follows.
+struct CameraTarget {
+    static constexpr std::string_view typeName = "CameraTarget";
+
+    Ref<Object> transform;
+    float horizontal = 1;  ///< Influence on the camera's x, 0..1.
+    float vertical = 1;    ///< Influence on its y.
+    float blendTime = 0;   ///< Game seconds over which the influence grows from 0.
+    Vec2 offset{0.0f};     ///< Added to the target's position.
+    float weight = 1;      ///< How far the blend has come, 0..1.
+
+    void fields(Fields& f) {
+        f("transform", transform)("horizontal", horizontal)("vertical", vertical)(
+            "blendTime", blendTime)("offset", offset);
+    }
+};
+
+/// Lives on the camera object; moves that object after everything else has moved in the frame.
+class FollowCamera : public Component {
+public:
+    std::vector<CameraTarget> targets;
+    float size = 6;                ///< Half the view's height in units, before any zoom.
+    float aspect = 16.0f / 9;      ///< View width over height.
+    Vec2 smoothTime{0.3f, 0.35f};  ///< Seconds the camera takes to catch up, per axis.
+    float lookAheadTime = 0.5f;    ///< The look-ahead leads by this many seconds of travel...
+    float lookAheadMax = 3;        ///< ...but never by more units than this.
+    float lookAheadSmooth = 0.8f;  ///< Seconds the look-ahead takes to settle.
+    bool speedZoom = false;
+    float zoomMaxSize = 9;   ///< Size at `zoomMaxSpeed` and faster.
+    float zoomMinSpeed = 4;  ///< Units a second below which the size is `size`.
+    float zoomMaxSpeed = 16;
+    float zoomSmoothTime = 1;
+    Ref<ParallaxRoot> parallaxRoot;
+
+    void fields(Fields& f) override;
+    void onEnable() override;
+    void onDisable() override;
+
+    // ---- targets ----
+    void addTarget(Object& target, float horizontal = 1, float vertical = 1, float blendTime = 0,
+                   Vec2 offset = {0, 0});
+    void removeTarget(const Object& target);
+    void removeAllTargets();
+    bool hasTarget(const Object& target) const;
+    /// World positions of the live targets (offsets included).
+    std::vector<Vec2> targetPositions() const;
+
+    // ---- zoom ----
+    void setSpeedZoom(bool on) { speedZoom = on; }
+    bool speedZoomOn() const { return speedZoom; }
+    /// The size the camera shows now (zones and speed zoom change it).
+    float currentSize() const { return currentSize_; }
+    void setCurrentSize(float s) { currentSize_ = s; }
+    /// Half the view's width and height in units.
+    Vec2 halfExtents() const { return {currentSize_ * aspect, currentSize_}; }
+    /// The followed point and its speed in units a second.
+    Vec2 focus() const { return focus_; }
+    Vec2 focusVelocity() const { return velocity_; }
+    float lookAhead() const { return lookAhead_; }
+
+    // ---- the rest ----
+    void setParallaxRootHeight(float worldY);
+    void shake(float amplitude, float duration, float decay = 2);
+    void shake(const CameraShake& shake);
+    /// Jumps to the targets at once (after a teleport or at a race start).
+    void snap();
+
+    /// One follow step; run by the follow system after every late update.
+    void step(float dt);
+
+    // Zoom zones pointed at this camera.
+    void attachZone(ZoomZone& zone);
+    void detachZone(ZoomZone& zone);
+
+private:
+    bool computeFocus(Vec2& out) const;
+
+    RefList<ZoomZone> zones_;
+    CameraShake shake_;
+    Vec2 shakeOffset_{0.0f};
+    Vec2 position_{0.0f};  ///< Where the follow stands, before the shake.
+    Vec2 positionVelocity_{0.0f};
+    Vec2 focus_{0.0f};
+    Vec2 velocity_{0.0f};
+    float lookAhead_ = 0, lookAheadVelocity_ = 0;
+    float currentSize_ = 0, sizeVelocity_ = 0;
+    bool targetsChanged_ = true;
+    bool placed_ = false;
+};
+
+/// Steps every enabled follow camera once a frame, after all late updates (targets then stand at
+/// their drawn, interpolated poses).
+class FollowCameraSystem : public System {
+public:
+    int order() const override { return 100; }
+    void lateFrame() override;
+    /// The first enabled camera, or nullptr: what backgrounds follow unless told otherwise.
+    FollowCamera* main();
+
+    RefList<FollowCamera> cameras;
+};
+
+/// A critically damped approach toward `goal` that never passes it; `velocity` carries the state.
+float smoothDamp(float current, float goal, float& velocity, float smoothTime, float dt);
+
+}  // namespace zx
