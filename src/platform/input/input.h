@@ -31,6 +31,8 @@ struct PointerEvent {
     Vec2 delta{0.0f};           ///< Canvas units since the last event of this pointer.
     Vec2 pressPosition{0.0f};   ///< Canvas units where the press began.
     bool dragging = false;
+    /// Set by the default handlers of Component: no component on the object took the event.
+    mutable bool unheard = false;
 };
 
 class Input : public System {

@@ -1,5 +1,6 @@
 #include "platform/scene/component.h"
 
+#include "platform/input/input.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
@@ -81,6 +82,31 @@ bool Component::handles(std::string_view message) {
 void Component::destroy() {
     if (destroyPending_) return;
     engine().queueDestroy(*this);
+}
+
+void Component::onPointerDown(const PointerEvent& e) {
+    e.unheard = true;
+}
+void Component::onPointerUp(const PointerEvent& e) {
+    e.unheard = true;
+}
+void Component::onPointerEnter(const PointerEvent& e) {
+    e.unheard = true;
+}
+void Component::onPointerExit(const PointerEvent& e) {
+    e.unheard = true;
+}
+void Component::onPointerClick(const PointerEvent& e) {
+    e.unheard = true;
+}
+void Component::onBeginDrag(const PointerEvent& e) {
+    e.unheard = true;
+}
+void Component::onDrag(const PointerEvent& e) {
+    e.unheard = true;
+}
+void Component::onEndDrag(const PointerEvent& e) {
+    e.unheard = true;
 }
 
 }  // namespace zx

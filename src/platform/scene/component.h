@@ -75,15 +75,16 @@ public:
     virtual void onTriggerStay(const Contact&) {}
     virtual void onTriggerExit(const Contact&) {}
 
-    // Pointer notifications of UI elements and colliders under a pointer.
-    virtual void onPointerDown(const PointerEvent&) {}
-    virtual void onPointerUp(const PointerEvent&) {}
-    virtual void onPointerEnter(const PointerEvent&) {}
-    virtual void onPointerExit(const PointerEvent&) {}
-    virtual void onPointerClick(const PointerEvent&) {}
-    virtual void onBeginDrag(const PointerEvent&) {}
-    virtual void onDrag(const PointerEvent&) {}
-    virtual void onEndDrag(const PointerEvent&) {}
+    // Pointer notifications of UI elements and colliders under a pointer. The defaults mark the
+    // event as unheard, so that the UI passes it on to the element's parent.
+    virtual void onPointerDown(const PointerEvent& e);
+    virtual void onPointerUp(const PointerEvent& e);
+    virtual void onPointerEnter(const PointerEvent& e);
+    virtual void onPointerExit(const PointerEvent& e);
+    virtual void onPointerClick(const PointerEvent& e);
+    virtual void onBeginDrag(const PointerEvent& e);
+    virtual void onDrag(const PointerEvent& e);
+    virtual void onEndDrag(const PointerEvent& e);
 
     /// Lists the messages this component answers by name: buttons, clips and "send message up the
     /// hierarchy" reach components only through these.
