@@ -3,7 +3,8 @@
 // A class lists its fields once:
 //     void fields(Fields& f) override { f("delay", delay)("body", body)("wheels", wheels); }
 // Supported: bool, int, int64_t, float, double, std::string, Vec2, Color, enums, Ref<T>,
-// std::vector of any of these, and records (any type with a `void fields(Fields&)` member).
+// std::vector and std::optional of any of these, and records (any type with a
+// `void fields(Fields&)` member). An empty optional is a null member: text forms leave it out.
 #pragma once
 
 #include "platform/scene/math.h"
@@ -12,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,6 +32,11 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
 
 template <class E>
 struct EnumNames {
@@ -52,7 +59,9 @@ struct EnumEntry {
 /// The element name a list uses for one entry of type T ("int", "string", a record's `typeName`).
 template <class T>
 constexpr std::string_view itemTypeName() {
-    if constexpr (std::is_same_v<T, bool>)
+    if constexpr (IsOptional<T>::value)
+        return itemTypeName<typename T::value_type>();
+    else if constexpr (std::is_same_v<T, bool>)
         return "boolean";
     else if constexpr (std::is_same_v<T, int>)
         return "int";
@@ -108,6 +117,16 @@ public:
     virtual int beginList(std::string_view name, std::string_view itemType, int size) = 0;
     virtual void endList() = 0;
 
+    /// What a source holds for a nullable member (std::optional).
+    enum class Presence { Missing, Null, Present };
+    /// Meets a nullable member before its value. Writing: `hasValue` tells whether it holds one,
+    /// and the value is visited only when this returns Present (a visitor may write a null marker).
+    /// Reading: Present has the member take a value and visits it, Null clears it, Missing leaves
+    /// it.
+    virtual Presence nullable(std::string_view /*name*/, bool hasValue) {
+        return hasValue || reading() ? Presence::Present : Presence::Null;
+    }
+
     template <class T>
     Fields& operator()(std::string_view name, T& value) {
         visit(name, value);
@@ -130,6 +149,8 @@ private:
             endRecord();
         } else if constexpr (IsVector<T>::value) {
             visitList(name, value);
+        } else if constexpr (IsOptional<T>::value) {
+            visitNullable(name, value);
         } else if constexpr (requires {
                                  value.get();
                                  value.reset();
@@ -155,6 +176,21 @@ private:
             }
         }
         endList();
+    }
+
+    template <class T>
+    void visitNullable(std::string_view name, std::optional<T>& value) {
+        switch (nullable(name, value.has_value())) {
+            case Presence::Missing:
+                return;
+            case Presence::Null:
+                if (reading()) value.reset();
+                return;
+            case Presence::Present:
+                if (!value) value.emplace();
+                visit(name, *value);
+                return;
+        }
     }
 
     template <class R>

@@ -50,6 +50,12 @@ std::optional<std::string> Value::text() const {
 
 // ---- ValueWriter ----
 
+Fields::Presence ValueWriter::nullable(std::string_view name, bool hasValue) {
+    if (hasValue) return Presence::Present;
+    put(name, Value{});
+    return Presence::Null;
+}
+
 void ValueWriter::put(std::string_view name, Value v) {
     Value& top = stack_.empty() ? result : stack_.back();
     if (auto* list = top.as<ValueList>())
@@ -255,6 +261,20 @@ void ValueReader::ref(std::string_view name, RefSlot& slot) {
         return;
     }
     if (!slot.assign(target)) problem(path, "reference of the wrong kind: " + rv.path);
+}
+
+Fields::Presence ValueReader::nullable(std::string_view name, bool) {
+    const Frame& top = stack_.back();
+    const Value* v = nullptr;
+    if (auto* list = top.value->as<ValueList>())
+        v = top.nextIndex < int(list->size()) ? &(*list)[size_t(top.nextIndex)] : nullptr;
+    else
+        v = top.value->find(name);
+    if (!v) return Presence::Missing;
+    if (!v->isNull()) return Presence::Present;
+    std::string path;
+    take(name, path);
+    return Presence::Null;
 }
 
 bool ValueReader::beginRecord(std::string_view name, std::string_view) {

@@ -81,6 +81,7 @@ public:
     void endRecord() override;
     int beginList(std::string_view name, std::string_view itemType, int size) override;
     void endList() override;
+    Presence nullable(std::string_view name, bool hasValue) override;
 
 private:
     void put(std::string_view name, Value v);
@@ -122,6 +123,7 @@ public:
     void endRecord() override;
     int beginList(std::string_view name, std::string_view itemType, int size) override;
     void endList() override;
+    Presence nullable(std::string_view name, bool hasValue) override;
 
 private:
     struct Frame {
