@@ -28,27 +28,32 @@ Texture* TextureStore::texture(std::string_view name) const {
 }
 
 void TextureStore::addSprite(SpriteFrame frame) {
-    for (auto& s : sprites_)
-        if (s.name == frame.name) {
-            s = std::move(frame);
-            return;
-        }
-    sprites_.push_back(std::move(frame));
+    if (auto it = spriteIndex_.find(frame.name); it != spriteIndex_.end()) {
+        *it->second = std::move(frame);
+        return;
+    }
+    sprites_.push_back(std::make_unique<SpriteFrame>(std::move(frame)));
+    spriteIndex_.emplace(sprites_.back()->name, sprites_.back().get());
 }
 
 const SpriteFrame* TextureStore::sprite(std::string_view name) const {
-    for (auto& s : sprites_)
-        if (s.name == name) return &s;
-    return nullptr;
+    auto it = spriteIndex_.find(std::string(name));
+    return it == spriteIndex_.end() ? nullptr : it->second;
 }
 
 std::vector<std::string> TextureStore::spriteNames() const {
     std::vector<std::string> out;
-    for (auto& s : sprites_) out.push_back(s.name);
+    for (auto& s : sprites_) out.push_back(s->name);
     return out;
 }
 
 void TextureStore::release(const Texture& texture) {
+    // Frames on the texture would dangle: they go with it.
+    std::erase_if(sprites_, [&](const auto& s) {
+        if (s->texture != &texture) return false;
+        spriteIndex_.erase(s->name);
+        return true;
+    });
     std::erase_if(textures_, [&](const auto& t) { return t.get() == &texture; });
 }
 

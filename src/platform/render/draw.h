@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace zx {
@@ -38,9 +39,10 @@ public:
     uint64_t version() const { return version_; }
     bool repeat = false;  ///< Tiled sampling (texture offsets and tiling).
 
-    /// The renderer's own handle for the uploaded copy.
-    void* gpu = nullptr;
-    uint64_t gpuVersion = 0;
+    /// The display's own handle for the uploaded copy (freed with the texture), and the version
+    /// it holds.
+    mutable std::shared_ptr<void> gpu;
+    mutable uint64_t gpuVersion = 0;
 
 private:
     std::string name_;
@@ -77,7 +79,10 @@ public:
 
 private:
     std::vector<std::unique_ptr<Texture>> textures_;
-    std::vector<SpriteFrame> sprites_;
+    // Frames stay where they are, so that renderers may keep pointers to them; a frame added again
+    // under its name is updated in place.
+    std::vector<std::unique_ptr<SpriteFrame>> sprites_;
+    std::unordered_map<std::string, SpriteFrame*> spriteIndex_;
 };
 
 /// Axis-aligned rectangle.
@@ -127,6 +132,8 @@ private:
 };
 
 /// Base of components that draw in the world through cameras: sprites, meshes, lines, particles.
+/// While active and enabled it is listed with the RenderSystem; a subclass that overrides onEnable
+/// or onDisable calls these too.
 class Renderer : public Component {
 public:
     std::string sortingLayer = "Default";
@@ -140,6 +147,16 @@ public:
     virtual Rect bounds() const = 0;
     /// Adds its triangles, in world units.
     virtual void draw(DrawList& list) const = 0;
+
+    void onEnable() override;
+    void onDisable() override;
+    /// Whether some camera drew it in the last frame drawn.
+    bool isVisible() const { return visible_; }
+
+private:
+    friend class RenderSystem;
+    bool visible_ = false;
+    uint64_t sequence_ = 0;  ///< Order of listing: the last key of the draw order.
 };
 
 }  // namespace zx

@@ -1,0 +1,110 @@
+#include "platform/render/atlas_loader.h"
+
+#include "platform/device/log.h"
+#include "platform/render/image_file.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace zx {
+namespace {
+
+namespace fs = std::filesystem;
+
+}  // namespace
+
+bool loadAtlas(TextureStore& store, const std::string& sheetPath) {
+    std::ifstream in(sheetPath);
+    if (!in) {
+        log::error("{}: cannot be read", sheetPath);
+        return false;
+    }
+    const fs::path folder = fs::path(sheetPath).parent_path();
+    const std::string atlas = fs::path(sheetPath).stem().string();
+    std::vector<const Texture*> pages;
+    std::vector<SpriteFrame> frames;
+    std::string line;
+    int number = 0;
+    auto fail = [&](const std::string& why) {
+        log::error("{}:{}: {}", sheetPath, number, why);
+        return false;
+    };
+    while (std::getline(in, line)) {
+        ++number;
+        std::istringstream words(line);
+        std::string kind;
+        words >> kind;
+        if (kind.empty()) continue;
+        if (number == 1) {
+            int version = 0;
+            words >> version;
+            if (kind != "zorbix-atlas" || version != 1) return fail("not an atlas sheet");
+        } else if (kind == "page") {
+            std::string file;
+            int w = 0, h = 0;
+            if (!(words >> file >> w >> h)) return fail("a page needs a file and a size");
+            auto image = readImage((folder / file).string());
+            if (!image) return fail(fmt::format("page {} cannot be loaded", file));
+            const std::string name = fmt::format("{}#{}", atlas, pages.size());
+            Texture* page = store.texture(name);
+            if (page)
+                page->update(image->width, image->height, std::move(image->pixels));
+            else
+                page = &store.create(name, image->width, image->height, std::move(image->pixels));
+            pages.push_back(page);
+        } else if (kind == "sprite") {
+            SpriteFrame f;
+            std::string name;
+            int page = 0;
+            float x = 0, y = 0;
+            if (!(words >> name >> page >> x >> y >> f.size.x >> f.size.y >> f.pixelsPerUnit >>
+                  f.pivot.x >> f.pivot.y >> f.border.x >> f.border.y >> f.border.z >> f.border.w))
+                return fail("a sprite needs a name, page, region, scale, pivot and border");
+            if (page < 0 || page >= int(pages.size())) return fail("sprite on an unknown page");
+            const Texture* t = pages[size_t(page)];
+            if (x < 0 || y < 0 || x + f.size.x > t->width() || y + f.size.y > t->height() ||
+                f.pixelsPerUnit <= 0)
+                return fail(fmt::format("sprite '{}' lies outside its page", name));
+            f.name = atlas + "/" + name;
+            f.texture = t;
+            f.uvMin = {x / t->width(), y / t->height()};
+            f.uvMax = {(x + f.size.x) / t->width(), (y + f.size.y) / t->height()};
+            frames.push_back(std::move(f));
+        } else {
+            return fail(fmt::format("unknown entry '{}'", kind));
+        }
+    }
+    if (number == 0) return fail("empty sheet");
+    for (auto& f : frames) store.addSprite(std::move(f));
+    return true;
+}
+
+std::string bakedArtDirectory() {
+    if (char* base = SDL_GetBasePath()) {
+        const fs::path beside = fs::path(base) / "art";
+        SDL_free(base);
+        if (fs::is_directory(beside)) return beside.string();
+    }
+    return ZORBIX_ART_DIR;
+}
+
+int loadBakedArt(TextureStore& store, const std::string& directory) {
+    std::vector<fs::path> sheets;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(directory, error))
+        if (entry.path().extension() == ".atlas") sheets.push_back(entry.path());
+    if (error) {
+        log::error("{}: {}", directory, error.message());
+        return 0;
+    }
+    std::sort(sheets.begin(), sheets.end());
+    int loaded = 0;
+    for (const auto& sheet : sheets) loaded += loadAtlas(store, sheet.string()) ? 1 : 0;
+    return loaded;
+}
+
+}  // namespace zx
