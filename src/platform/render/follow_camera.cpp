@@ -37,15 +37,14 @@ float smoothDamp(float current, float goal, float& velocity, float smoothTime, f
 }
 
 void FollowCamera::fields(Fields& f) {
-    f("targets", targets)("size", size)("aspect", aspect)("smoothTime", smoothTime)(
-        "lookAheadTime", lookAheadTime)("lookAheadMax", lookAheadMax)(
-        "lookAheadSmooth", lookAheadSmooth)("speedZoom", speedZoom)("zoomMaxSize", zoomMaxSize)(
-        "zoomMinSpeed", zoomMinSpeed)("zoomMaxSpeed", zoomMaxSpeed)(
+    f("targets", targets)("size", size)("smoothTime", smoothTime)("lookAheadTime", lookAheadTime)(
+        "lookAheadMax", lookAheadMax)("lookAheadSmooth", lookAheadSmooth)("speedZoom", speedZoom)(
+        "zoomMaxSize", zoomMaxSize)("zoomMinSpeed", zoomMinSpeed)("zoomMaxSpeed", zoomMaxSpeed)(
         "zoomSmoothTime", zoomSmoothTime)("parallaxRoot", parallaxRoot);
 }
 
 void FollowCamera::onEnable() {
-    if (currentSize_ <= 0) currentSize_ = size;
+    setCurrentSize(size);
     engine().system<FollowCameraSystem>().cameras.add(*this);
 }
 
@@ -74,6 +73,21 @@ void FollowCamera::removeTarget(const Object& target) {
 void FollowCamera::removeAllTargets() {
     targets.clear();
     targetsChanged_ = true;
+}
+
+float FollowCamera::currentSize() const {
+    const Camera* cam = object().get<Camera>();
+    return cam ? cam->orthographicSize : size;
+}
+
+void FollowCamera::setCurrentSize(float s) {
+    if (Camera* cam = object().get<Camera>()) cam->orthographicSize = s;
+}
+
+Vec2 FollowCamera::halfExtents() const {
+    const Camera* cam = object().get<Camera>();
+    if (!cam) return {size, size};
+    return {cam->orthographicSize * cam->aspect(), cam->orthographicSize};
 }
 
 bool FollowCamera::hasTarget(const Object& target) const {
@@ -180,7 +194,7 @@ void FollowCamera::step(float dt) {
         const float span = std::max(zoomMaxSpeed - zoomMinSpeed, 1e-3f);
         const float k = std::clamp((glm::length(velocity_) - zoomMinSpeed) / span, 0.0f, 1.0f);
         const float want = size + (zoomMaxSize - size) * k;
-        currentSize_ = smoothDamp(currentSize_, want, sizeVelocity_, zoomSmoothTime, dt);
+        setCurrentSize(smoothDamp(currentSize(), want, sizeVelocity_, zoomSmoothTime, dt));
     } else {
         sizeVelocity_ = 0;
     }

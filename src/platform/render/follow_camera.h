@@ -2,6 +2,7 @@
 // of travel, zooms out with speed, shakes, and carries the zoom zones and the parallax root.
 #pragma once
 
+#include "platform/render/camera.h"
 #include "platform/render/camera_shake.h"
 #include "platform/scene/component.h"
 #include "platform/scene/engine.h"
@@ -32,12 +33,12 @@ struct CameraTarget {
     }
 };
 
-/// Lives on the camera object; moves that object after everything else has moved in the frame.
+/// Lives on the camera object, beside its Camera, whose orthographic size it sets; moves that
+/// object after everything else has moved in the frame.
 class FollowCamera : public Component {
 public:
     std::vector<CameraTarget> targets;
     float size = 6;                ///< Half the view's height in units, before any zoom.
-    float aspect = 16.0f / 9;      ///< View width over height.
     Vec2 smoothTime{0.3f, 0.35f};  ///< Seconds the camera takes to catch up, per axis.
     float lookAheadTime = 0.5f;    ///< The look-ahead leads by this many seconds of travel...
     float lookAheadMax = 3;        ///< ...but never by more units than this.
@@ -65,11 +66,12 @@ public:
     // ---- zoom ----
     void setSpeedZoom(bool on) { speedZoom = on; }
     bool speedZoomOn() const { return speedZoom; }
-    /// The size the camera shows now (zones and speed zoom change it).
-    float currentSize() const { return currentSize_; }
-    void setCurrentSize(float s) { currentSize_ = s; }
+    /// The size the camera shows now (zones and speed zoom change it): the orthographic size of
+    /// the Camera on this object.
+    float currentSize() const;
+    void setCurrentSize(float s);
     /// Half the view's width and height in units.
-    Vec2 halfExtents() const { return {currentSize_ * aspect, currentSize_}; }
+    Vec2 halfExtents() const;
     /// The followed point and its speed in units a second.
     Vec2 focus() const { return focus_; }
     Vec2 focusVelocity() const { return velocity_; }
@@ -100,7 +102,7 @@ private:
     Vec2 focus_{0.0f};
     Vec2 velocity_{0.0f};
     float lookAhead_ = 0, lookAheadVelocity_ = 0;
-    float currentSize_ = 0, sizeVelocity_ = 0;
+    float sizeVelocity_ = 0;
     bool targetsChanged_ = true;
     bool placed_ = false;
 };

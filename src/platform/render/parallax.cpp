@@ -2,6 +2,7 @@
 
 #include "platform/device/log.h"
 #include "platform/render/follow_camera.h"
+#include "platform/render/terrain_segment.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
 
@@ -98,16 +99,17 @@ void ParallaxLayer::draw(DrawList& list) const {
     for (int k = firstTile; k <= lastTile; ++k) {
         const SpriteFrame* frame = store.sprite(sprites[size_t(((k % n) + n) % n)]);
         if (!frame) frame = first;
+        const UvRect uv = insetUvs(*frame);
         const float x0 = origin.x + float(k) * w, x1 = x0 + w;
         Vertex q[4];
         q[0].position = {x0, bottom};
-        q[0].uv = {frame->uvMin.x, frame->uvMax.y};
+        q[0].uv = {uv.min.x, uv.max.y};
         q[1].position = {x1, bottom};
-        q[1].uv = {frame->uvMax.x, frame->uvMax.y};
+        q[1].uv = {uv.max.x, uv.max.y};
         q[2].position = {x1, top};
-        q[2].uv = {frame->uvMax.x, frame->uvMin.y};
+        q[2].uv = {uv.max.x, uv.min.y};
         q[3].position = {x0, top};
-        q[3].uv = {frame->uvMin.x, frame->uvMin.y};
+        q[3].uv = {uv.min.x, uv.min.y};
         for (Vertex& v : q) v.color = c;
         list.addQuad(frame->texture, BlendMode::Alpha, q);
     }

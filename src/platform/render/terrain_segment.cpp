@@ -114,6 +114,13 @@ std::vector<Vec2> CubicCurve::sampleEvenly(int elements) const {
 
 // ---- meshes ----
 
+UvRect insetUvs(const SpriteFrame& frame) {
+    Vec2 texel{0.0f};
+    if (frame.texture && frame.texture->width() > 0 && frame.texture->height() > 0)
+        texel = {0.5f / float(frame.texture->width()), 0.5f / float(frame.texture->height())};
+    return {frame.uvMin + texel, frame.uvMax - texel};
+}
+
 void TerrainMesh::clear() {
     vertices.clear();
     indices.clear();
@@ -224,6 +231,7 @@ void TerrainSegment::awake() {
 }
 
 void TerrainSegment::onEnable() {
+    Renderer::onEnable();
     // A pooled segment may come back somewhere else: the texture phase follows the world.
     buildMesh();
 }
@@ -344,11 +352,12 @@ void TerrainSegment::drawMesh(DrawList& list, const TerrainMesh& mesh,
         }
     }
     const Affine& w = object().world();
+    const UvRect uv = frame ? insetUvs(*frame) : UvRect{};
     std::vector<Vertex> out(mesh.vertices);
     for (Vertex& v : out) {
         v.position = w.apply(v.position);
         v.color = v.color * color;
-        if (frame) v.uv = frame->uvMin + v.uv * (frame->uvMax - frame->uvMin);
+        v.uv = uv.min + v.uv * (uv.max - uv.min);
     }
     list.add(frame ? frame->texture : nullptr, BlendMode::Alpha, out, mesh.indices);
 }

@@ -42,6 +42,13 @@ struct TerrainMesh {
     Rect bounds() const;
 };
 
+/// Where a repeated picture is read in its atlas page: its region shrunk by half a texel, so that
+/// the filtering at the edge of one repeat never picks up the page around it (a seam).
+struct UvRect {
+    Vec2 min{0.0f}, max{1.0f};
+};
+UvRect insetUvs(const SpriteFrame& frame);
+
 namespace terrain {
 
 /// Settings of a fill below a top outline.

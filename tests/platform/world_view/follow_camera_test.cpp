@@ -21,6 +21,7 @@ struct CameraTest : test::WorldFixture {
     void SetUp() override {
         WorldFixture::SetUp();
         camObject = &scene().create("Main Camera");
+        camObject->add<Camera>();
         cam = &camObject->add<FollowCamera>();
         car = &scene().create("Car");
     }
@@ -231,7 +232,6 @@ TEST_F(CameraTest, ShakeDiesAwayAndRepeatsWithTheSeed) {
 
 TEST_F(CameraTest, ParallaxLayersTravelWithTheirShareAndCoverTheView) {
     cam->size = 5;
-    cam->aspect = 2;
     cam->lookAheadMax = 0;
     cam->smoothTime = {0.001f, 0.001f};
     Object& bg = scene().create("parallax_1");
@@ -248,7 +248,7 @@ TEST_F(CameraTest, ParallaxLayersTravelWithTheirShareAndCoverTheView) {
     hills.color = Color::rgba(0, 0, 0);
     hills.sprites = {"bg/hills_a", "bg/hills_b"};
     auto& store = engine.system<TextureStore>();
-    Texture& page = store.create("bg", 4, 4, std::vector<uint32_t>(16, 0xffffffffu));
+    Texture& page = store.create("bg", 256, 4, std::vector<uint32_t>(1024, 0xffffffffu));
     store.addSprite({.name = "bg/hills_a", .texture = &page, .uvMax = {0.5f, 1}, .size = {2, 4}});
     store.addSprite({.name = "bg/hills_b", .texture = &page, .uvMin = {0.5f, 0}, .size = {2, 4}});
 
@@ -266,14 +266,15 @@ TEST_F(CameraTest, ParallaxLayersTravelWithTheirShareAndCoverTheView) {
     float minX = 1e9f, maxX = -1e9f;
     for (const Vertex& v : list.vertices())
         minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
-    EXPECT_LE(minX, 40 - 10);
-    EXPECT_GE(maxX, 40 + 10);
+    const float halfWidth = 5 * 16.0f / 9;  // the camera draws into 1280 x 720 by default
+    EXPECT_LE(minX, 40 - halfWidth);
+    EXPECT_GE(maxX, 40 + halfWidth);
     // Tiles alternate their pictures, counted from the layer's own x.
     ASSERT_EQ(list.vertices().size() % 4, 0u);
     for (size_t i = 0; i < list.vertices().size(); i += 4) {
         const Vertex& corner = list.vertices()[i];
         const int k = int(std::lround((corner.position.x - 20) / 3));
         EXPECT_NEAR(corner.position.x, 20 + 3.0f * float(k), 1e-3f);
-        EXPECT_FLOAT_EQ(corner.uv.x, k % 2 == 0 ? 0.0f : 0.5f) << "tile " << k;
+        EXPECT_NEAR(corner.uv.x, k % 2 == 0 ? 0.0f : 0.5f, 0.01f) << "tile " << k;
     }
 }
