@@ -99,6 +99,23 @@ bool isNil(const pugi::xml_node& node) {
     return nil == "true" || nil == "1";
 }
 
+/// Vectors and colours are small records of their components.
+void visitParts(Fields& f, std::string_view name, Vec2& v) {
+    if (!f.beginRecord(name, "Vector2")) return;
+    f.field("x", v.x);
+    f.field("y", v.y);
+    f.endRecord();
+}
+
+void visitParts(Fields& f, std::string_view name, Color& v) {
+    if (!f.beginRecord(name, "Color")) return;
+    f.field("r", v.r);
+    f.field("g", v.g);
+    f.field("b", v.b);
+    f.field("a", v.a);
+    f.endRecord();
+}
+
 }  // namespace
 
 // ---- Writer ----
@@ -181,19 +198,10 @@ void Writer::field(std::string_view name, std::string& v) {
 }
 
 void Writer::field(std::string_view name, Vec2& v) {
-    open(name);
-    field("x", v.x);
-    field("y", v.y);
-    close();
+    visitParts(*this, name, v);
 }
-
 void Writer::field(std::string_view name, Color& v) {
-    open(name);
-    field("r", v.r);
-    field("g", v.g);
-    field("b", v.b);
-    field("a", v.a);
-    close();
+    visitParts(*this, name, v);
 }
 
 void Writer::enumField(std::string_view name, int& v, std::span<const EnumEntry> names) {
@@ -361,19 +369,10 @@ void Reader::field(std::string_view name, std::string& v) {
 }
 
 void Reader::field(std::string_view name, Vec2& v) {
-    if (!beginRecord(name, "Vector2")) return;
-    field("x", v.x);
-    field("y", v.y);
-    endRecord();
+    visitParts(*this, name, v);
 }
-
 void Reader::field(std::string_view name, Color& v) {
-    if (!beginRecord(name, "Color")) return;
-    field("r", v.r);
-    field("g", v.g);
-    field("b", v.b);
-    field("a", v.a);
-    endRecord();
+    visitParts(*this, name, v);
 }
 
 void Reader::enumField(std::string_view name, int& v, std::span<const EnumEntry> names) {
