@@ -51,6 +51,7 @@ private:
         YAML::Node node;
         yaml::Vars vars;
         std::shared_ptr<Scope> scope;
+        bool inlineFields;  ///< Fields stand beside "type" and "enabled".
     };
     enum class NodeKind { Full, Override };
 
