@@ -5,6 +5,8 @@
 #include "platform/render/render_system.h"
 #include "platform/render/terrain_segment.h"
 #include "platform/storage/resources.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/ui_system.h"
 #include "world_fixture.h"
 
 #include <filesystem>
@@ -24,6 +26,9 @@ struct PlatformDemoTest : test::WorldFixture {
         options.vsync = false;
         engine.system<Display>().open(options);
         ASSERT_TRUE(engine.system<Display>().isOpen());
+        // The UI draws over the world, as the app has it.
+        engine.system<RenderSystem>().addOverlay(
+            0, [this](DrawList& list) { engine.system<UiSystem>().draw(list); });
         engine.scenes().load("PlatformDemo");
         engine.frame();
     }
@@ -57,7 +62,27 @@ TEST_F(PlatformDemoTest, ChainsItsGroundAndDrawsEarthBelowSky) {
     const glm::ivec3 top = rgb(pixels, size, 640, 4), bottom = rgb(pixels, size, 640, 715);
     EXPECT_GT(top.b, top.r) << "sky at the top";
     EXPECT_GT(bottom.r, bottom.b) << "earth at the bottom";
+    // The bottom right corner holds the yellow button.
+    const glm::ivec3 button = rgb(pixels, size, 1280 - 36 - 132 + 16, 720 - 32 - 66);
+    EXPECT_GT(button.r, 200);
+    EXPECT_GT(button.g, 150);
+    EXPECT_LT(button.b, 120);
     if (const char* dir = std::getenv("ZX_SHOTS"))
         engine.system<RenderSystem>().screenshot(
             (std::filesystem::path(dir) / "demo.png").string());
+}
+
+TEST_F(PlatformDemoTest, TheButtonTurnsTheCarRound) {
+    Scene& scene = *engine.scenes().active();
+    Object* car = scene.findRoot("Car");
+    Object* ui = scene.findRoot("UI");
+    ASSERT_NE(car, nullptr);
+    ASSERT_NE(ui, nullptr);
+    auto* button = ui->findChild("FlipButton")->get<Button>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_GT(car->localScale().x, 0);
+    button->click();
+    EXPECT_LT(car->localScale().x, 0);
+    button->click();
+    EXPECT_GT(car->localScale().x, 0);
 }
