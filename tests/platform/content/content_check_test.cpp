@@ -96,3 +96,12 @@ TEST_F(ContentTest, RegisteredCheckersSeeEveryComponent) {
 }
 
 }  // namespace
+
+TEST(ShippedContent, PassesTheContentCheck) {
+    Engine engine;
+    Resources& resources = engine.system<Resources>();
+    resources.setRoot(ZORBIX_ASSETS_DIR);
+    std::vector<std::string> texts;
+    for (const auto& p : ContentCheck(resources).run()) texts.push_back(p.text());
+    EXPECT_TRUE(texts.empty()) << fmt::format("{}", fmt::join(texts, "\n"));
+}
