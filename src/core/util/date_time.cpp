@@ -1,0 +1,285 @@
+#include "core/util/date_time.h"
+
+#include "platform/scene/engine.h"
+
+#include <fmt/format.h>
+
+#include <cctype>
+#include <cmath>
+#include <vector>
+
+namespace game {
+
+namespace {
+
+constexpr double kDay = 86400.0;
+
+// Days since 1970-01-01 of a proleptic Gregorian date (valid for year 1 onwards).
+long long daysFromCivil(int y, int m, int d) {
+    y -= m <= 2;
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = unsigned(y - era * 400);
+    const unsigned doy = (153 * unsigned(m + (m > 2 ? -3 : 9)) + 2) / 5 + unsigned(d) - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + (long long)doe - 719468;
+}
+
+bool isLeap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
+
+int daysInMonth(int y, int m) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && isLeap(y) ? 29 : kDays[m - 1];
+}
+
+bool validDate(int y, int m, int d) {
+    return y >= 1 && y <= 9999 && m >= 1 && m <= 12 && d >= 1 && d <= daysInMonth(y, m);
+}
+
+bool validTime(int h, int mi, int s) {
+    return h >= 0 && h < 24 && mi >= 0 && mi < 60 && s >= 0 && s < 60;
+}
+
+// A small scanner over one text: numbers, separators and words.
+struct Scanner {
+    std::string_view text;
+    size_t pos = 0;
+
+    void skipSpaces() {
+        while (pos < text.size() && std::isspace((unsigned char)text[pos])) ++pos;
+    }
+    bool done() {
+        skipSpaces();
+        return pos >= text.size();
+    }
+    std::optional<int> number(int* digits = nullptr) {
+        size_t start = pos;
+        long long v = 0;
+        while (pos < text.size() && std::isdigit((unsigned char)text[pos]) && pos - start < 9)
+            v = v * 10 + (text[pos++] - '0');
+        if (pos == start) return std::nullopt;
+        if (digits) *digits = int(pos - start);
+        return int(v);
+    }
+    bool accept(char c) {
+        if (pos < text.size() && text[pos] == c) {
+            ++pos;
+            return true;
+        }
+        return false;
+    }
+    std::string word() {
+        skipSpaces();
+        std::string w;
+        while (pos < text.size() && std::isalpha((unsigned char)text[pos]))
+            w += char(std::toupper((unsigned char)text[pos++]));
+        return w;
+    }
+};
+
+struct Parsed {
+    CivilTime t;
+    double fraction = 0;
+};
+
+// Reads "h:mm[:ss][.fffffff]" with an optional AM/PM; the scanner stands at the hour.
+bool parseClock(Scanner& s, Parsed& out) {
+    auto h = s.number();
+    if (!h || !s.accept(':')) return false;
+    auto mi = s.number();
+    if (!mi) return false;
+    int sec = 0;
+    if (s.accept(':')) {
+        auto v = s.number();
+        if (!v) return false;
+        sec = *v;
+    }
+    if (s.accept('.') || s.accept(',')) {
+        int digits = 0;
+        size_t start = s.pos;
+        while (s.pos < s.text.size() && std::isdigit((unsigned char)s.text[s.pos])) ++s.pos;
+        digits = int(s.pos - start);
+        if (digits > 0)
+            out.fraction =
+                std::stod(std::string(s.text.substr(start, size_t(std::min(digits, 7))))) /
+                std::pow(10.0, std::min(digits, 7));
+    }
+    int hour = *h;
+    const size_t before = s.pos;
+    const std::string marker = s.word();
+    if (marker == "AM" || marker == "PM") {
+        if (hour < 1 || hour > 12) return false;
+        hour = hour % 12 + (marker == "PM" ? 12 : 0);
+    } else {
+        s.pos = before;
+    }
+    out.t.hour = hour;
+    out.t.minute = *mi;
+    out.t.second = sec;
+    return validTime(hour, *mi, sec);
+}
+
+std::optional<Parsed> parseLenient(std::string_view text) {
+    Scanner s{text};
+    s.skipSpaces();
+    Parsed p;
+    int d1 = 0;
+    auto a = s.number(&d1);
+    if (!a) return std::nullopt;
+    const char sep = s.pos < text.size() ? text[s.pos] : '\0';
+    if (sep != '/' && sep != '-' && sep != '.') return std::nullopt;
+    ++s.pos;
+    auto b = s.number();
+    if (!b || !s.accept(sep)) return std::nullopt;
+    int d3 = 0;
+    auto c = s.number(&d3);
+    if (!c) return std::nullopt;
+    if (d1 == 4)  // year first: ISO or "yyyy.MM.dd"
+        p.t.year = *a, p.t.month = *b, p.t.day = *c;
+    else if (sep == '/')  // month first
+        p.t.month = *a, p.t.day = *b, p.t.year = *c;
+    else  // day first
+        p.t.day = *a, p.t.month = *b, p.t.year = *c;
+    if (d1 != 4 && d3 != 4) return std::nullopt;
+    if (!validDate(p.t.year, p.t.month, p.t.day)) return std::nullopt;
+    if (!s.accept('T')) s.skipSpaces();
+    if (s.pos < text.size() && std::isdigit((unsigned char)text[s.pos]) && !parseClock(s, p))
+        return std::nullopt;
+    // A zone suffix of an ISO text says nothing more about the local clock time.
+    if (s.accept('Z') || s.accept('+') || s.accept('-')) {
+        while (s.pos < text.size() &&
+               (std::isdigit((unsigned char)text[s.pos]) || text[s.pos] == ':'))
+            ++s.pos;
+    }
+    if (!s.done()) return std::nullopt;
+    return p;
+}
+
+double secondsOf(const CivilTime& t) {
+    return localSeconds(t.year, t.month, t.day, t.hour, t.minute, t.second);
+}
+
+}  // namespace
+
+double nowLocal() {
+    const zx::Clock& clock = zx::engine().clock();
+    return std::floor(clock.now()) + clock.utcOffset();
+}
+
+double localSeconds(int year, int month, int day, int hour, int minute, int second) {
+    return double(daysFromCivil(year, month, day)) * kDay + hour * 3600.0 + minute * 60.0 + second;
+}
+
+CivilTime civil(double local) {
+    const double whole = std::floor(local);
+    long long z = (long long)std::floor(whole / kDay);
+    long long secs = (long long)(whole - double(z) * kDay);
+    z += 719468;
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = unsigned(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    CivilTime t;
+    t.day = int(doy - (153 * mp + 2) / 5 + 1);
+    t.month = int(mp < 10 ? mp + 3 : mp - 9);
+    t.year = int((long long)yoe + era * 400 + (t.month <= 2));
+    t.hour = int(secs / 3600);
+    t.minute = int(secs / 60 % 60);
+    t.second = int(secs % 60);
+    return t;
+}
+
+std::string toLocalText(double local) {
+    const CivilTime t = civil(std::max(local, kMinDateTime));
+    const int hour12 = t.hour % 12 == 0 ? 12 : t.hour % 12;
+    return fmt::format("{}/{}/{:04} {}:{:02}:{:02} {}", t.month, t.day, t.year, hour12, t.minute,
+                       t.second, t.hour < 12 ? "AM" : "PM");
+}
+
+double parseLocalText(std::string_view text) {
+    const auto p = parseLenient(text);
+    return p ? secondsOf(p->t) : kMinDateTime;
+}
+
+bool isNoTimer(std::string_view localText) {
+    return parseLocalText(localText) <= kMinDateTime;
+}
+
+std::string toFuelText(double local) {
+    const CivilTime t = civil(local);
+    return fmt::format("{:02}.{:02} {:02}:{:02}:{:02}", t.day, t.month, t.hour, t.minute, t.second);
+}
+
+double parseFuelText(std::string_view text, double now) {
+    // Exactly "dd.MM HH:mm:ss".
+    if (text.size() != 14 || text[2] != '.' || text[5] != ' ' || text[8] != ':' || text[11] != ':')
+        return now;
+    int v[5];
+    const size_t at[5] = {0, 3, 6, 9, 12};
+    for (int i = 0; i < 5; ++i) {
+        const char a = text[at[i]], b = text[at[i] + 1];
+        if (!std::isdigit((unsigned char)a) || !std::isdigit((unsigned char)b)) return now;
+        v[i] = (a - '0') * 10 + (b - '0');
+    }
+    const int day = v[0], month = v[1];
+    if (month < 1 || month > 12 || day < 1 || day > 31 || !validTime(v[2], v[3], v[4])) return now;
+    const double limit = now + kDay;
+    // The latest year that holds the date and keeps it within a day of now; a 29 February may
+    // need up to eight years back (1900 and 2100 are not leap years).
+    for (int year = civil(limit).year; year >= civil(limit).year - 8 && year >= 1; --year) {
+        if (!validDate(year, month, day)) continue;
+        const double t = localSeconds(year, month, day, v[2], v[3], v[4]);
+        if (t <= limit) return t;
+    }
+    return now;
+}
+
+std::string toDayStamp(double local) {
+    const CivilTime t = civil(local);
+    return fmt::format("{:04}.{:02}.{:02}", t.year, t.month, t.day);
+}
+
+std::optional<double> parseDayStamp(std::string_view text) {
+    if (text.size() != 10 || text[4] != '.' || text[7] != '.') return std::nullopt;
+    int y = 0, m = 0, d = 0;
+    for (size_t i = 0; i < 10; ++i) {
+        if (i == 4 || i == 7) continue;
+        if (!std::isdigit((unsigned char)text[i])) return std::nullopt;
+        int& part = i < 4 ? y : i < 7 ? m : d;
+        part = part * 10 + (text[i] - '0');
+    }
+    if (!validDate(y, m, d)) return std::nullopt;
+    return localSeconds(y, m, d);
+}
+
+std::string toIsoText(double local, int utcOffsetSeconds) {
+    if (local <= kMinDateTime) return "0001-01-01T00:00:00";
+    const CivilTime t = civil(local);
+    std::string out = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", t.year, t.month, t.day,
+                                  t.hour, t.minute, t.second);
+    const long long ticks = std::llround((local - std::floor(local)) * 1e7);
+    if (ticks > 0 && ticks < 10000000) {
+        std::string frac = fmt::format("{:07}", ticks);
+        while (frac.back() == '0') frac.pop_back();
+        out += "." + frac;
+    }
+    const int off = std::abs(utcOffsetSeconds) / 60;
+    out += fmt::format("{}{:02}:{:02}", utcOffsetSeconds < 0 ? '-' : '+', off / 60, off % 60);
+    return out;
+}
+
+std::optional<double> parseIsoText(std::string_view text) {
+    if (text.size() < 10 || text[4] != '-') return std::nullopt;
+    const auto p = parseLenient(text);
+    if (!p) return std::nullopt;
+    return secondsOf(p->t) + p->fraction;
+}
+
+std::string nowIsoText() {
+    const zx::Clock& clock = zx::engine().clock();
+    return toIsoText(clock.now() + clock.utcOffset(), clock.utcOffset());
+}
+
+}  // namespace game
