@@ -1,0 +1,172 @@
+#include "core/save/progress.h"
+
+#include "core/config/shop_manager.h"
+#include "core/util/date_time.h"
+#include "platform/device/log.h"
+#include "platform/input/input.h"
+#include "platform/scene/registry.h"
+#include "race/missions/missions_config.h"
+
+ZX_COMPONENT_NAMED(game::Progress, "Progress", Progress);
+
+namespace game {
+
+namespace {
+constexpr int kLevelsPerPack = 9;
+constexpr int kLastPack = 4;
+constexpr int kSlotsPerCar = 4;
+constexpr int kMaterialTypes = 12;  // Shoes 0 .. Microchip 11
+
+template <class S>
+SaveMember member(std::string_view name, S& section) {
+    return SaveMember{name, "Progress", S::typeName,
+                      [&section](zx::Fields& f) { section.fields(f); },
+                      [&section] { section = S(); }};
+}
+}  // namespace
+
+std::string SaveMember::key() const {
+    return std::string(owner) + "+" + std::string(typeName) + "+" + std::string(name);
+}
+
+std::vector<SaveMember> Progress::members() {
+    return {member("p_shop", p_shop),
+            member("p_levels", p_levels),
+            member("p_review", p_review),
+            member("p_settings", p_settings),
+            member("p_energy", p_energy),
+            member("p_notifications", p_notifications),
+            member("p_achievements", p_achievements),
+            member("p_missions", p_missions)};
+}
+
+void Progress::sections(zx::Fields& f) {
+    f("shop", p_shop)("levels", p_levels)("review", p_review)("settings", p_settings)(
+        "gameEnergy", p_energy)("notifications", p_notifications)("achievements", p_achievements)(
+        "missions", p_missions);
+}
+
+Progress::Shop& Progress::shop() {
+    Progress& p = GetInstance();
+    if (p.p_shop.migrate()) Save();
+    return p.p_shop;
+}
+
+void Progress::CheckForFirstSetup() {
+    // A section read intact keeps its records; one that could not be read gets its share of the
+    // set-up again, so that nothing is missing and nothing is doubled.
+    const bool shopRead = loadState("p_shop") == LoadState::Read;
+    const bool missionsRead = loadState("p_missions") == LoadState::Read;
+    if (!settings().progressSettingsApplied) {
+        setup({true, !shopRead, !missionsRead});
+        return;
+    }
+    const bool shopDamaged = loadState("p_shop") == LoadState::Damaged;
+    const bool missionsDamaged = loadState("p_missions") == LoadState::Damaged;
+    if (shopDamaged || missionsDamaged) setup({false, shopDamaged, missionsDamaged});
+}
+
+void Progress::SetupStartingProgressData() {
+    if (!settings().progressSettingsApplied) setup({});
+}
+
+void Progress::setup(SetupShares shares) {
+    if (shares.settings) {
+        settings().progressSettingsApplied = true;
+        settings().SetStartDate();
+    }
+    if (shares.shop) setupShop();
+    if (shares.missions)
+        for (const MissionsConfig::LevelMissionsPack& pack : MissionsConfig::instance().Levels)
+            missions().levels.push_back({pack.LevelName, 1});
+    Save();
+}
+
+void Progress::setupShop() {
+    const ShopManager& catalogue = ShopManager::instance();
+    Shop::CarData& data = shop().carData;
+    for (const ShopManager::Item& car : catalogue.cars) data.Cars.Add(Shop::CarShop(car.name, 0));
+    data.Engine = Shop::CarElement("Engine", 0);
+    data.Turbo = Shop::CarElement("Turbo", 0);
+    data.Turell = Shop::CarElement("Turell", 0);
+    data.BombLauncher = Shop::CarElement("BombLauncher", 0);
+    for (const ShopManager::Item& g : catalogue.gadgets)
+        data.Gadgets.Add(Shop::CarGadget(g.name, 0));
+    for (const ShopManager::Item& g : catalogue.guns) data.Guns.Add(Shop::CarElement(g.name, 0));
+    for (const ShopManager::Item& b : catalogue.bombs) data.Bombs.Add(Shop::CarElement(b.name, 0));
+
+    std::vector<Shop::CarShop>& cars = data.Cars.list;
+    if (!cars.empty()) {
+        data.CurrentCarName = cars.front().Name;
+        cars.front().IsBought = true;
+    }
+    if (!data.Bombs.list.empty()) {
+        data.CurrentBombName = data.Bombs.list.front().Name;
+        data.Bombs.list.front().IsBought = true;
+    }
+    for (Shop::CarShop& car : cars) car.Slots.emplace(kSlotsPerCar);
+    // The first three cars come with more slots, two of them bought.
+    for (size_t i = 0; i < cars.size() && i < 3; ++i) {
+        cars[i].maximumSlots = 2 + int(i);
+        (*cars[i].Slots)[0].IsBought = true;
+        (*cars[i].Slots)[1].IsBought = true;
+    }
+
+    for (int t = 0; t < kMaterialTypes; ++t)
+        shop().CraftItems.Add({CraftSystemSettings::ItemType(t), 0});
+
+    shop().chek = true;
+    shop().startSpinTime = toLocalText(nowLocal());
+    shop().chek = false;
+}
+
+void Progress::OpenNextLevel() {
+    Levels& l = levels();
+    if (l.active_level < kLevelsPerPack) {
+        l.Pack(l.active_pack).Level(l.active_level + 1).isOpen = true;
+    } else if (l.active_pack >= kLastPack) {
+        zx::log::warn("The last level is won!!! ///Todo goto level gallery! Maybe...");
+    } else {
+        l.Pack(l.active_pack + 1).isOpen = true;
+        l.Pack(l.active_pack + 1).Level(1).isOpen = true;
+    }
+}
+
+void Progress::SetNextLevel() {
+    Levels& l = levels();
+    if (l.active_level < kLevelsPerPack) {
+        ++l.active_level;
+    } else if (l.active_pack >= kLastPack) {
+        zx::log::warn("!The last level is won!!! ///Todo goto level gallery! Maybe...");
+    } else {
+        ++l.active_pack;
+        l.active_level = 1;
+    }
+}
+
+void Progress::Reset() {
+    Progress& p = GetInstance();
+    const std::optional<std::string> startDate = p.p_settings.startDate;
+    const int lastRetentionDay = p.p_settings.lastRetentionDay;
+    const std::optional<std::string> lastRetentionDate = p.p_settings.lastRetentionDate;
+    const std::vector<bool> retention = p.p_settings.retention;
+
+    save_store::deleteAll();
+    save_store::flush();
+    p.ClearAllFields();
+    SetupStartingProgressData();
+
+    p.p_settings.startDate = startDate;
+    p.p_settings.lastRetentionDay = lastRetentionDay;
+    p.p_settings.lastRetentionDate = lastRetentionDate;
+    p.p_settings.retention = retention;
+    // TODO(services): the publisher's ResetInventory() and ResetWallet(), a failure logged as
+    // "Exception with [RESET_GEVO] --> ".
+}
+
+void Progress::update() {
+    zx::Input* input = zx::engine().findSystem<zx::Input>();
+    if (input && input->key("P") && input->key("9") && input->key("M")) Reset();
+}
+
+}  // namespace game
