@@ -171,8 +171,7 @@ bool Resources::hasTemplate(std::string_view name) const {
     return !find("templates", name).empty();
 }
 
-bool Resources::buildScene(Scene& scene, std::string_view name, LoadProblems* problems,
-                           SourceMap* places) {
+bool Resources::buildScene(Scene& scene, std::string_view name, LoadProblems* problems) {
     const fs::path path = find("scenes", name);
     if (path.empty()) {
         reportOrLog({{"scenes/" + std::string(name) + ".yaml", 0, "no such scene"}}, problems);
@@ -181,7 +180,7 @@ bool Resources::buildScene(Scene& scene, std::string_view name, LoadProblems* pr
     const yaml::Document doc =
         yaml::parseFile(path, path.lexically_relative(root_).generic_string());
     SceneLoader loader([this](std::string_view t) { return templateDocument(t); },
-                       [this](std::string_view l) { return layer(l); }, places);
+                       [this](std::string_view l) { return layer(l); });
     loader.buildScene(doc, scene);
     reportOrLog(loader.problems(), problems);
     return !doc.error;
@@ -197,8 +196,7 @@ const yaml::Document* Resources::templateDocument(std::string_view name) {
     return &store_->templateDocs.emplace(key, std::move(doc)).first->second;
 }
 
-std::unique_ptr<Object> Resources::buildTemplate(std::string_view name, LoadProblems* problems,
-                                                 SourceMap* places) {
+std::unique_ptr<Object> Resources::buildTemplate(std::string_view name, LoadProblems* problems) {
     const yaml::Document* doc = templateDocument(name);
     if (!doc) {
         reportOrLog({{"templates/" + std::string(name) + ".yaml", 0, "no such template"}},
@@ -213,7 +211,7 @@ std::unique_ptr<Object> Resources::buildTemplate(std::string_view name, LoadProb
     auto root = std::make_unique<Object>(
         std::string(name.substr(slash == std::string_view::npos ? 0 : slash + 1)));
     SceneLoader loader([this](std::string_view t) { return templateDocument(t); },
-                       [this](std::string_view l) { return layer(l); }, places);
+                       [this](std::string_view l) { return layer(l); });
     loader.buildTemplate(*doc, *root);
     reportOrLog(loader.problems(), problems);
     return root;
@@ -285,18 +283,18 @@ bool Resources::hasClip(std::string_view name) const {
     return !find("clips", name).empty();
 }
 
-std::shared_ptr<const Clip> Resources::clip(std::string_view name, LoadProblems* problems) {
+std::shared_ptr<const Clip> Resources::clip(std::string_view name) {
     if (auto it = store_->clips.find(name); it != store_->clips.end()) return it->second;
     const fs::path path = find("clips", name);
     std::shared_ptr<const Clip> clip;
-    LoadProblems found;
     if (path.empty()) {
-        found.push_back({"clips/" + std::string(name) + ".yaml", 0, "no such clip"});
+        log::error("clips/{}.yaml: no such clip", name);
     } else {
+        LoadProblems problems;
         clip = readClip(yaml::parseFile(path, path.lexically_relative(root_).generic_string()),
-                        std::string(name), found);
+                        std::string(name), problems);
+        reportOrLog(problems, nullptr);
     }
-    reportOrLog(found, problems);
     // A missing clip is remembered as missing, so that it is reported once.
     store_->clips.emplace(std::string(name), clip);
     return clip;

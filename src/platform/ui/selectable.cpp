@@ -96,7 +96,7 @@ void Selectable::onPointerExit(const PointerEvent&) {
     applyTint();
 }
 
-bool PersistentCall::invoke(const std::any& value) const {
+bool PersistentCall::invoke() const {
     Object* o = target.get();
     if (!o) {
         log::error("click handler \"{}\" has no target", handler);
@@ -105,7 +105,6 @@ bool PersistentCall::invoke(const std::any& value) const {
     std::any arg;
     switch (kind) {
         case Kind::None:
-            arg = value;
             break;
         case Kind::Bool:
             arg = argument == "true" || argument == "1";
@@ -131,10 +130,10 @@ bool PersistentCall::invoke(const std::any& value) const {
     return false;
 }
 
-void invokeAll(const std::vector<PersistentCall>& calls, const std::any& value) {
+void invokeAll(const std::vector<PersistentCall>& calls) {
     // Copied: a handler may change the list (a window rebinding its buttons).
     const auto copy = calls;
-    for (const PersistentCall& c : copy) c.invoke(value);
+    for (const PersistentCall& c : copy) c.invoke();
 }
 
 void Button::fields(Fields& f) {
