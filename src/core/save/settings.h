@@ -32,7 +32,7 @@ struct Settings {
     bool showFirstCrossPromo = true;
     bool showComics = true;
     int ratedGame = -1;
-    int days = 0;           ///< Races started.
+    int days = 0;                          ///< Races started.
     std::optional<std::string> startDate;  ///< Local text of the first start.
     std::vector<bool> retention = std::vector<bool>(365);
     int lastRetentionDay = 0;
