@@ -1,10 +1,13 @@
 // A fault in a content file, told as file, line and reason.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 namespace zx {
+
+class Lifetime;
 
 struct LoadProblem {
     std::string file;  ///< Relative to the assets folder ("scenes/Levels.yaml").
@@ -16,5 +19,12 @@ struct LoadProblem {
 };
 
 using LoadProblems = std::vector<LoadProblem>;
+
+/// Where an object or component was written.
+struct SourcePlace {
+    std::string file;
+    int line = 0;
+};
+using SourceMap = std::map<const Lifetime*, SourcePlace>;
 
 }  // namespace zx

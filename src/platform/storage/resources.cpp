@@ -171,7 +171,8 @@ bool Resources::hasTemplate(std::string_view name) const {
     return !find("templates", name).empty();
 }
 
-bool Resources::buildScene(Scene& scene, std::string_view name, LoadProblems* problems) {
+bool Resources::buildScene(Scene& scene, std::string_view name, LoadProblems* problems,
+                           SourceMap* places) {
     const fs::path path = find("scenes", name);
     if (path.empty()) {
         reportOrLog({{"scenes/" + std::string(name) + ".yaml", 0, "no such scene"}}, problems);
@@ -180,7 +181,7 @@ bool Resources::buildScene(Scene& scene, std::string_view name, LoadProblems* pr
     const yaml::Document doc =
         yaml::parseFile(path, path.lexically_relative(root_).generic_string());
     SceneLoader loader([this](std::string_view t) { return templateDocument(t); },
-                       [this](std::string_view l) { return layer(l); });
+                       [this](std::string_view l) { return layer(l); }, places);
     loader.buildScene(doc, scene);
     reportOrLog(loader.problems(), problems);
     return !doc.error;
@@ -196,7 +197,8 @@ const yaml::Document* Resources::templateDocument(std::string_view name) {
     return &store_->templateDocs.emplace(key, std::move(doc)).first->second;
 }
 
-std::unique_ptr<Object> Resources::buildTemplate(std::string_view name, LoadProblems* problems) {
+std::unique_ptr<Object> Resources::buildTemplate(std::string_view name, LoadProblems* problems,
+                                                 SourceMap* places) {
     const yaml::Document* doc = templateDocument(name);
     if (!doc) {
         reportOrLog({{"templates/" + std::string(name) + ".yaml", 0, "no such template"}},
@@ -211,7 +213,7 @@ std::unique_ptr<Object> Resources::buildTemplate(std::string_view name, LoadProb
     auto root = std::make_unique<Object>(
         std::string(name.substr(slash == std::string_view::npos ? 0 : slash + 1)));
     SceneLoader loader([this](std::string_view t) { return templateDocument(t); },
-                       [this](std::string_view l) { return layer(l); });
+                       [this](std::string_view l) { return layer(l); }, places);
     loader.buildTemplate(*doc, *root);
     reportOrLog(loader.problems(), problems);
     return root;
@@ -283,18 +285,18 @@ bool Resources::hasClip(std::string_view name) const {
     return !find("clips", name).empty();
 }
 
-std::shared_ptr<const Clip> Resources::clip(std::string_view name) {
+std::shared_ptr<const Clip> Resources::clip(std::string_view name, LoadProblems* problems) {
     if (auto it = store_->clips.find(name); it != store_->clips.end()) return it->second;
     const fs::path path = find("clips", name);
     std::shared_ptr<const Clip> clip;
+    LoadProblems found;
     if (path.empty()) {
-        log::error("clips/{}.yaml: no such clip", name);
+        found.push_back({"clips/" + std::string(name) + ".yaml", 0, "no such clip"});
     } else {
-        LoadProblems problems;
         clip = readClip(yaml::parseFile(path, path.lexically_relative(root_).generic_string()),
-                        std::string(name), problems);
-        reportOrLog(problems, nullptr);
+                        std::string(name), found);
     }
+    reportOrLog(found, problems);
     // A missing clip is remembered as missing, so that it is reported once.
     store_->clips.emplace(std::string(name), clip);
     return clip;

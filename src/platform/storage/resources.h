@@ -65,17 +65,21 @@ public:
     std::shared_ptr<const TemplateLoad> loadTemplateAsync(std::string_view name);
 
     // ---- clips: assets/clips/**/NAME.yaml ----
-    /// A clip by name, parsed once; nullptr (with a logged error) when missing or broken.
-    std::shared_ptr<const Clip> clip(std::string_view name);
+    /// A clip by name, parsed once; nullptr when missing or broken. Its faults go to `problems`
+    /// when given, else to the log as errors.
+    std::shared_ptr<const Clip> clip(std::string_view name, LoadProblems* problems = nullptr);
     bool hasClip(std::string_view name) const;
 
     // ---- scenes: assets/scenes/**/NAME.yaml ----
     bool hasScene(std::string_view name) const;
     /// Builds a scene's objects from its file into `scene`; the problems go to `problems` (when
     /// given) or to the log as errors. False when the file is missing or cannot be parsed.
-    bool buildScene(Scene& scene, std::string_view name, LoadProblems* problems = nullptr);
+    /// `places`, when given, learns where each object and component was written.
+    bool buildScene(Scene& scene, std::string_view name, LoadProblems* problems = nullptr,
+                    SourceMap* places = nullptr);
     /// Builds a template's tree outside every scene, reporting as buildScene does.
-    std::unique_ptr<Object> buildTemplate(std::string_view name, LoadProblems* problems = nullptr);
+    std::unique_ptr<Object> buildTemplate(std::string_view name, LoadProblems* problems = nullptr,
+                                          SourceMap* places = nullptr);
 
     /// Names of every asset of a kind, sorted ("scenes", "templates", "clips").
     std::vector<std::string> names(std::string_view kind) const;

@@ -262,10 +262,25 @@ void SceneLoader::applyComponents(Object& obj, const YAML::Node& list,
     // their type; other entries add a component.
     std::vector<Component*> existing;
     for (int i = 0; i < obj.componentCount(); ++i) existing.push_back(&obj.component(i));
-    for (const auto& entry : list) {
-        const auto type = entry.IsMap() ? yaml::scalar(entry["type"], vars) : std::nullopt;
+    for (const auto& item : list) {
+        // Two forms: {type: Sprite, sprite: car} and, for a component with a field called
+        // "type", {Image: {sprite: bar, type: Filled}}.
+        std::optional<std::string> type;
+        YAML::Node fieldsNode;
+        bool inline_ = false;
+        if (item.IsMap()) {
+            type = yaml::scalar(item["type"], vars);
+            inline_ = bool(type);
+            if (inline_) fieldsNode.reset(item);
+            for (const auto& kv : item)
+                if (!type && kv.first.Scalar() != "enabled" &&
+                    (kv.second.IsMap() || kv.second.IsNull())) {
+                    type = vars.fill(kv.first.Scalar());
+                    fieldsNode.reset(kv.second);
+                }
+        }
         if (!type) {
-            problem(file, entry, "a component needs a type");
+            problem(file, item, "a component needs a type");
             continue;
         }
         Component* c = nullptr;
@@ -278,18 +293,18 @@ void SceneLoader::applyComponents(Object& obj, const YAML::Node& list,
             c = obj.add(*type);
         }
         if (!c) {
-            problem(file, entry["type"], "unknown component " + *type);
+            problem(file, item, "unknown component " + *type);
             continue;
         }
-        if (places_ && !places_->count(c)) (*places_)[c] = {file, yaml::lineOf(entry)};
-        if (const YAML::Node enabled = entry["enabled"]) {
+        if (places_ && !places_->count(c)) (*places_)[c] = {file, yaml::lineOf(item)};
+        if (const YAML::Node enabled = item["enabled"]) {
             const Value flag = yaml::toValue(enabled, vars);
             if (auto* b = flag.as<bool>())
                 c->setEnabled(*b);
             else
                 problem(file, enabled, "enabled: expected true or false");
         }
-        pending_.push_back({c, entry, vars, scope});
+        pending_.push_back({c, fieldsNode, vars, scope, inline_});
     }
 }
 
@@ -332,8 +347,8 @@ void SceneLoader::applyFields() {
     auto pending = std::move(pending_);
     pending_.clear();
     for (const PendingFields& p : pending) {
-        Value source = yaml::toValue(p.node, p.vars);
-        if (auto* map = source.as<ValueMap>())
+        Value source = p.node.IsMap() ? yaml::toValue(p.node, p.vars) : Value(ValueMap{});
+        if (auto* map = source.as<ValueMap>(); map && p.inlineFields)
             std::erase_if(*map,
                           [](const auto& kv) { return listed(kComponentReserved, kv.first); });
         LinkingReader reader(source, [&](const RefValue& r, bool wantsObject) -> Lifetime* {

@@ -16,13 +16,6 @@
 
 namespace zx {
 
-/// Where an object or component was written.
-struct SourcePlace {
-    std::string file;
-    int line = 0;
-};
-using SourceMap = std::map<const Lifetime*, SourcePlace>;
-
 class SceneLoader {
 public:
     /// Finds a parsed template file by name; nullptr when there is none.
@@ -51,6 +44,7 @@ private:
         YAML::Node node;
         yaml::Vars vars;
         std::shared_ptr<Scope> scope;
+        bool inlineFields;  ///< Fields stand beside "type" and "enabled".
     };
     enum class NodeKind { Full, Override };
 

@@ -96,7 +96,7 @@ void Selectable::onPointerExit(const PointerEvent&) {
     applyTint();
 }
 
-bool PersistentCall::invoke() const {
+bool PersistentCall::invoke(const std::any& value) const {
     Object* o = target.get();
     if (!o) {
         log::error("click handler \"{}\" has no target", handler);
@@ -105,6 +105,7 @@ bool PersistentCall::invoke() const {
     std::any arg;
     switch (kind) {
         case Kind::None:
+            arg = value;
             break;
         case Kind::Bool:
             arg = argument == "true" || argument == "1";
@@ -130,10 +131,10 @@ bool PersistentCall::invoke() const {
     return false;
 }
 
-void invokeAll(const std::vector<PersistentCall>& calls) {
+void invokeAll(const std::vector<PersistentCall>& calls, const std::any& value) {
     // Copied: a handler may change the list (a window rebinding its buttons).
     const auto copy = calls;
-    for (const PersistentCall& c : copy) c.invoke();
+    for (const PersistentCall& c : copy) c.invoke(value);
 }
 
 void Button::fields(Fields& f) {

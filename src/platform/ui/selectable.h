@@ -67,12 +67,13 @@ struct PersistentCall {
         f("target", target)("handler", handler)("kind", kind)("argument", argument);
     }
     /// Sends the handler's message to the target; false (and an error logged) when nothing took
-    /// it.
-    bool invoke() const;
+    /// it. A call without an argument of its own passes `value` (a toggle's state, a slider's
+    /// number).
+    bool invoke(const std::any& value = {}) const;
 };
 
 /// Runs a list of persistent calls in order.
-void invokeAll(const std::vector<PersistentCall>& calls);
+void invokeAll(const std::vector<PersistentCall>& calls, const std::any& value = {});
 
 class Button : public Selectable {
 public:

@@ -4,6 +4,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -145,6 +146,9 @@ void UiSystem::layout() {
     std::erase_if(canvases_, [](const Ref<Canvas>& r) { return !r; });
     for (Canvas* c : sortedCanvases())
         c->object().forEachInTree([](Object& o) {
+            if (!o.activeInHierarchy()) return;
+            // Parents come first, so a group places its children before they are synced.
+            if (LayoutGroup* g = o.get<LayoutGroup>(); g && g->isActiveAndEnabled()) g->arrange();
             if (RectTransform* rt = o.get<RectTransform>()) rt->sync();
         });
 }

@@ -62,6 +62,9 @@ objects:
     scale: 2
     components:
       - {type: Probe, target: /Map/Cell_2/Icon, buddy: "/Map/Cell_3:Probe", numbers: [4, 5]}
+  - name: Keyed
+    components:
+      - {Probe: {speed: 7}, enabled: false}
 )");
     Scene& scene = open("Map");
     ASSERT_TRUE(errors.empty()) << errors.front();
@@ -92,6 +95,9 @@ objects:
     EXPECT_EQ(p.target.get(), map->findChild("Cell_2/Icon"));
     EXPECT_EQ(p.buddy.get(), map->findChild("Cell_3")->get<Probe>());
     EXPECT_EQ(p.numbers, (std::vector<int>{4, 5}));
+    Probe& keyed = probe(scene.findRoot("Keyed"));
+    EXPECT_EQ(keyed.speed, 7.0f) << "the type can be the key of the fields";
+    EXPECT_FALSE(keyed.enabled());
 }
 
 TEST_F(LoaderTest, FaultsNameTheFileTheLineAndTheReason) {

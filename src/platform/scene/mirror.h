@@ -1,0 +1,17 @@
+// Turns an object round on request: its x scale changes sign, so that a car of bodies and joints
+// faces, and drives, the other way. Buttons reach it through the message "Flip".
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace zx {
+
+class Mirror : public Component {
+public:
+    void handlers(Handlers& h) override;
+    /// Mirrors the object about its own origin.
+    void flip();
+    bool mirrored() const;
+};
+
+}  // namespace zx

@@ -1,0 +1,88 @@
+// The platform demo scene loads cleanly from its file and draws ground in front of its sky.
+#include "platform/render/atlas_loader.h"
+#include "platform/render/display.h"
+#include "platform/render/follow_camera.h"
+#include "platform/render/render_system.h"
+#include "platform/render/terrain_segment.h"
+#include "platform/storage/resources.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/ui_system.h"
+#include "world_fixture.h"
+
+#include <filesystem>
+
+using namespace zx;
+
+namespace {
+
+struct PlatformDemoTest : test::WorldFixture {
+    void SetUp() override {
+        WorldFixture::SetUp();
+        engine.system<Resources>();
+        ASSERT_GT(loadBakedArt(engine.system<TextureStore>()), 0);
+        DisplayOptions options;
+        options.width = 1280;
+        options.height = 720;
+        options.vsync = false;
+        engine.system<Display>().open(options);
+        ASSERT_TRUE(engine.system<Display>().isOpen());
+        // The UI draws over the world, as the app has it.
+        engine.system<RenderSystem>().addOverlay(
+            0, [this](DrawList& list) { engine.system<UiSystem>().draw(list); });
+        engine.scenes().load("PlatformDemo");
+        engine.frame();
+    }
+    /// One pixel of a captured frame as r, g, b.
+    static glm::ivec3 rgb(const std::vector<uint32_t>& pixels, glm::ivec2 size, int x, int y) {
+        const uint32_t p = pixels[size_t(y) * size_t(size.x) + size_t(x)];
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&p);
+        return {bytes[0], bytes[1], bytes[2]};
+    }
+};
+
+}  // namespace
+
+TEST_F(PlatformDemoTest, ChainsItsGroundAndDrawsEarthBelowSky) {
+    ASSERT_EQ(engine.scenes().active()->name(), "PlatformDemo");
+    Object* ground = engine.scenes().active()->findRoot("Ground");
+    ASSERT_NE(ground, nullptr);
+    const auto segments = ground->getAllInChildren<TerrainSegment>();
+    ASSERT_GT(segments.size(), 10u);
+    // Every inner seam is shared, so wheels meet no step.
+    for (size_t i = 0; i + 1 < segments.size(); ++i) {
+        EXPECT_LT(glm::length(segments[i]->worldEnd() - segments[i + 1]->worldStart()), 1e-3f)
+            << segments[i]->object().name();
+        EXPECT_TRUE(segments[i]->ghostVertices().after);
+    }
+
+    for (int i = 0; i < 30; ++i) engine.frame();
+    glm::ivec2 size;
+    const auto pixels = engine.system<RenderSystem>().capture(size);
+    ASSERT_EQ(size, glm::ivec2(1280, 720));
+    const glm::ivec3 top = rgb(pixels, size, 640, 4), bottom = rgb(pixels, size, 640, 715);
+    EXPECT_GT(top.b, top.r) << "sky at the top";
+    EXPECT_GT(bottom.r, bottom.b) << "earth at the bottom";
+    // The bottom right corner holds the yellow button.
+    const glm::ivec3 button = rgb(pixels, size, 1280 - 36 - 132 + 16, 720 - 32 - 66);
+    EXPECT_GT(button.r, 200);
+    EXPECT_GT(button.g, 150);
+    EXPECT_LT(button.b, 120);
+    if (const char* dir = std::getenv("ZX_SHOTS"))
+        engine.system<RenderSystem>().screenshot(
+            (std::filesystem::path(dir) / "demo.png").string());
+}
+
+TEST_F(PlatformDemoTest, TheButtonTurnsTheCarRound) {
+    Scene& scene = *engine.scenes().active();
+    Object* car = scene.findRoot("Car");
+    Object* ui = scene.findRoot("UI");
+    ASSERT_NE(car, nullptr);
+    ASSERT_NE(ui, nullptr);
+    auto* button = ui->findChild("FlipButton")->get<Button>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_GT(car->localScale().x, 0);
+    button->click();
+    EXPECT_LT(car->localScale().x, 0);
+    button->click();
+    EXPECT_GT(car->localScale().x, 0);
+}
