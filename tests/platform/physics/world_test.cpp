@@ -1,0 +1,235 @@
+// Casts, overlaps, bodies, joints and effectors of the physics world.
+#include "physics_fixture.h"
+
+#include "platform/physics/area_effector.h"
+#include "platform/physics/polygon_split.h"
+
+#include <cmath>
+
+using namespace zx;
+using zx::testing::PhysicsTest;
+
+namespace {
+
+TEST_F(PhysicsTest, CastsSeeWhatMovedOrAppearedThisFrame) {
+    Object& a = box("A", {0.0f, 0.0f});
+    run(0.1);
+    a.get<Body>()->setGravityScale(0.0f);
+    a.setPosition({10.0f, 0.0f});
+    auto hit = world().raycast({10.0f, 5.0f}, {0.0f, -1.0f}, 10.0f);
+    ASSERT_TRUE(hit) << "the teleport is seen before the next step";
+    EXPECT_EQ(hit->object.get(), &a);
+    EXPECT_NEAR(hit->point.y, 0.5f, 1e-3f);
+    EXPECT_NEAR(hit->normal.y, 1.0f, 1e-4f);
+    EXPECT_NEAR(hit->distance, 4.5f, 1e-3f);
+    EXPECT_NEAR(hit->fraction, 0.45f, 1e-4f);
+    EXPECT_FALSE(world().raycast({0.0f, 5.0f}, {0.0f, -1.0f}, 10.0f)) << "gone from its old spot";
+
+    Object& b = box("B", {20.0f, 0.0f});
+    b.setActive(false);
+    EXPECT_TRUE(world().overlapPoint({20.0f, 0.0f}).empty());
+    b.setActive(true);
+    EXPECT_EQ(world().overlapPoint({20.0f, 0.0f}).size(), 1u) << "activated this frame";
+    // A child moved under a parent that the game moved.
+    Object& holder = scene().create("Holder");
+    Object& c = box("C", {0.0f, 0.0f}, Vec2(1.0f), &holder);
+    holder.setPosition({30.0f, 3.0f});
+    ASSERT_EQ(world().overlapPoint({30.0f, 3.0f}).size(), 1u);
+    EXPECT_EQ(world().overlapPoint({30.0f, 3.0f})[0]->object().name(), c.name());
+}
+
+TEST_F(PhysicsTest, CastsFilterByLayerAndSortNearestFirst) {
+    const int ground = world().layers().index("Ground");
+    for (int i = 0; i < 3; ++i) {
+        Object& o = box("Wall" + std::to_string(i), {5.0f + float(i) * 3.0f, 0.0f});
+        o.get<Body>()->setType(BodyType::Static);
+        if (i == 1) o.setLayer(ground);
+    }
+    const auto all = world().raycastAll({0.0f, 0.0f}, {1.0f, 0.0f}, 20.0f);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].object->name(), "Wall0");
+    EXPECT_EQ(all[2].object->name(), "Wall2");
+    const auto onlyGround =
+        world().raycast({0.0f, 0.0f}, {1.0f, 0.0f}, 20.0f, world().mask({"Ground"}));
+    ASSERT_TRUE(onlyGround);
+    EXPECT_EQ(onlyGround->object->name(), "Wall1");
+    EXPECT_NEAR(onlyGround->distance, 7.5f, 1e-3f);
+
+    const auto line = world().linecast({20.0f, 0.0f}, {0.0f, 0.0f});
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->object->name(), "Wall2") << "linecasts run from the first point";
+
+    // A circle swept along the row touches the first wall one radius early; one that starts
+    // inside a wall reports it at distance 0.
+    const auto swept = world().circleCast({0.0f, 0.0f}, 0.5f, {1.0f, 0.0f}, 20.0f);
+    ASSERT_TRUE(swept);
+    EXPECT_EQ(swept->object->name(), "Wall0");
+    EXPECT_NEAR(swept->distance, 4.0f, 0.02f);
+    const auto blast = world().circleCastAll({8.0f, 0.0f}, 3.0f, {1.0f, 0.0f}, 0.0f);
+    ASSERT_EQ(blast.size(), 3u);
+    EXPECT_EQ(blast[0].object->name(), "Wall1");
+    EXPECT_EQ(blast[0].distance, 0.0f);
+    EXPECT_THROW(world().mask({"NoSuchLayer"}), std::invalid_argument);
+}
+
+TEST_F(PhysicsTest, OverlapsFindShapesByTheirRealOutline) {
+    // An L of ten corners is cut into convex pieces; the notch stays empty.
+    Object& l = scene().create("L");
+    l.add<PolygonCollider>().setPoints(
+        {{0, 0}, {4, 0}, {4, 1}, {3, 1}, {2, 1}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {0, 4}});
+    EXPECT_EQ(world().overlapPoint({0.5f, 3.5f}).size(), 1u);
+    EXPECT_EQ(world().overlapPoint({3.5f, 0.5f}).size(), 1u);
+    EXPECT_TRUE(world().overlapPoint({2.5f, 2.5f}).empty()) << "the notch";
+    EXPECT_EQ(world().overlapCircle({2.5f, 2.5f}, 1.0f).size(), 0u);
+    EXPECT_EQ(world().overlapCircle({2.5f, 2.5f}, 1.6f).size(), 1u);
+    EXPECT_EQ(world().overlapBox({2.5f, 2.5f}, {1.0f, 1.0f}, 0.0f).size(), 0u);
+    EXPECT_EQ(world().overlapBox({2.5f, 2.5f}, {1.0f, 1.0f}, 45.0f).size(), 0u);
+    EXPECT_EQ(world().overlapBox({2.5f, 2.5f}, {3.2f, 0.2f}, 0.0f).size(), 1u);
+
+    for (size_t corners : {3u, 8u, 9u, 30u}) {
+        std::vector<Vec2> circle;
+        for (size_t i = 0; i < corners; ++i) {
+            const float a = float(i) * 6.2831853f / float(corners);
+            circle.push_back({std::cos(a), std::sin(a)});
+        }
+        const auto pieces = convexPieces(circle, 8);
+        float area = 0;
+        for (auto& p : pieces) {
+            EXPECT_LE(p.size(), 8u);
+            for (size_t i = 0; i < p.size(); ++i) {
+                const Vec2 u = p[i], v = p[(i + 1) % p.size()];
+                area += 0.5f * (u.x * v.y - v.x * u.y);
+            }
+        }
+        EXPECT_NEAR(area, 0.5f * float(corners) * std::sin(6.2831853f / float(corners)), 1e-4f)
+            << corners << " corners keep their area";
+    }
+    EXPECT_TRUE(convexPieces({{0, 0}, {1, 1}, {2, 2}}, 8).empty()) << "no area, no piece";
+}
+
+TEST_F(PhysicsTest, BodiesTakeMassForcesAndKinematicMoves) {
+    Object& o = box("Crate", {0.0f, 10.0f}, {2.0f, 1.0f});
+    auto& b = *o.get<Body>();
+    b.setMass(4.0f);
+    EXPECT_FLOAT_EQ(b.mass(), 4.0f);
+    EXPECT_NEAR(b.inertia(), 4.0f * (4.0f + 1.0f) / 12.0f, 1e-3f) << "a 2 x 1 plate";
+    b.setGravityScale(0.0f);
+    // Forces add up until the step and act over it.
+    b.addForce({20.0f, 0.0f});
+    b.addForce({20.0f, 0.0f});
+    run(1.0 / 60.0);
+    EXPECT_NEAR(b.velocity().x, 40.0f / 4.0f * 0.02f, 1e-4f);
+    b.addForce({-4.0f, 0.0f}, ForceMode::Impulse);
+    EXPECT_NEAR(b.velocity().x, 0.2f - 1.0f, 1e-4f) << "an impulse acts at once";
+    b.setAngularVelocity(90.0f);
+    EXPECT_NEAR(b.angularVelocity(), 90.0f, 1e-3f);
+
+    Object& bare = scene().create("Hub");
+    bare.add<Body>().setMass(2.0f);
+    EXPECT_GT(bare.get<Body>()->inertia(), 0.0f) << "a body with no shape can still turn";
+
+    Object& lift = box("Lift", {0.0f, 0.0f});
+    auto& k = *lift.get<Body>();
+    k.setType(BodyType::Kinematic);
+    k.moveTo({0.5f, 0.8f});
+    k.rotateTo(30.0f);
+    run(1.0 / 60.0);
+    EXPECT_NEAR(k.position().x, 0.5f, 1e-4f);
+    EXPECT_NEAR(k.position().y, 0.8f, 1e-4f);
+    EXPECT_NEAR(k.rotation(), 30.0f, 1e-3f);
+    EXPECT_NEAR(glm::length(k.velocity()), 0.0f, 1e-5f) << "a move leaves no drift behind";
+}
+
+TEST_F(PhysicsTest, BodiesAreDrawnBetweenSteps) {
+    Object& o = box("Drifter", {0.0f, 0.0f});
+    auto& b = *o.get<Body>();
+    b.setGravityScale(0.0f);
+    b.setVelocity({3.0f, 0.0f});
+    // 60 frames to 50 steps: drawn positions advance every frame by the same amount.
+    std::vector<float> xs;
+    for (int i = 0; i < 12; ++i) {
+        engine.frame();
+        xs.push_back(o.position().x);
+    }
+    for (size_t i = 2; i < xs.size(); ++i)
+        EXPECT_NEAR(xs[i] - xs[i - 1], 3.0f / 60.0f, 1e-4f) << "frame " << i;
+    // Game code that writes the transform moves the body, and nothing jumps back.
+    o.setPosition({-5.0f, 0.0f});
+    engine.frame();
+    EXPECT_NEAR(b.position().x, -5.0f + 0.06f, 0.07f);
+    EXPECT_NEAR(o.position().x, b.position().x, 0.07f);
+}
+
+TEST_F(PhysicsTest, JointsSurviveSwitchingOffTypeChangesAndLayers) {
+    Object& pivot = scene().create("Pivot");
+    pivot.setPosition({0.0f, 5.0f});
+    Object& bob = box("Bob", {2.0f, 5.0f}, Vec2(0.4f));
+    auto& hinge = bob.add<HingeJoint>();
+    hinge.setAnchor({-2.0f, 0.0f});
+    run(1.0);
+    auto radius = [&] { return glm::distance(bob.position(), pivot.position()); };
+    EXPECT_NEAR(radius(), 2.0f, 0.02f) << "hangs on its pin";
+    EXPECT_LT(bob.position().y, 5.0f);
+
+    bob.setActive(false);
+    run(0.2);
+    bob.setActive(true);
+    bob.get<Body>()->setType(BodyType::Kinematic);
+    bob.get<Body>()->setType(BodyType::Dynamic);
+    bob.setLayer(world().layers().index("Objects"));
+    run(1.0);
+    EXPECT_TRUE(hinge.built());
+    EXPECT_NEAR(radius(), 2.0f, 0.02f) << "still on its pin";
+
+    hinge.setEnabled(false);
+    run(1.0);
+    EXPECT_GT(radius(), 3.0f) << "a joint switched off lets go";
+}
+
+TEST_F(PhysicsTest, JointsBreakAboveTheirBreakForce) {
+    for (float limit : {30.0f, 80.0f}) {
+        Object& weight = box("Weight", {0.0f, 3.0f}, Vec2(0.5f));
+        weight.get<Body>()->setMass(5.0f);  // about 49 N hanging on the rope
+        auto& rope = weight.add<DistanceJoint>();
+        rope.setConnectedAnchor({0.0f, 6.0f});
+        rope.setAutoConfigureConnectedAnchor(false);
+        rope.setBreakForce(limit);
+        int broke = 0;
+        rope.broken.add([&](Joint&) { ++broke; });
+        run(1.0);
+        if (limit < 49.0f) {
+            EXPECT_EQ(broke, 1);
+            EXPECT_LT(weight.position().y, 0.0f);
+            EXPECT_EQ(weight.get<DistanceJoint>(), nullptr) << "a broken joint is gone";
+        } else {
+            EXPECT_EQ(broke, 0);
+            EXPECT_NEAR(weight.position().y, 3.0f, 0.05f);
+        }
+        weight.destroy();
+        engine.frame();
+    }
+}
+
+TEST_F(PhysicsTest, AreaEffectorPushesBodiesInside) {
+    Object& water = scene().create("Water");
+    auto& area = water.add<BoxCollider>();
+    area.setSize({10.0f, 4.0f});
+    area.setTrigger(true);
+    auto& push = water.add<AreaEffector>();
+    push.forceAngle = 90.0f;
+    push.forceMagnitude = 30.0f;
+    push.drag = 2.0f;
+    Object& inside = box("Float", {0.0f, 0.0f}, Vec2(0.5f));
+    Object& outside = box("Sink", {20.0f, 0.0f}, Vec2(0.5f));
+    run(0.5);
+    EXPECT_GT(inside.get<Body>()->velocity().y, 0.5f) << "pushed up against gravity";
+    EXPECT_LT(outside.get<Body>()->velocity().y, -4.0f);
+    push.useColliderMask = true;
+    push.colliderMask = int(world().mask({"Ground"}));
+    inside.get<Body>()->setVelocity(Vec2(0.0f));
+    inside.setPosition({0.0f, 0.0f});
+    run(0.3);
+    EXPECT_LT(inside.get<Body>()->velocity().y, -2.0f) << "its layer is not in the mask";
+}
+
+}  // namespace
