@@ -224,28 +224,6 @@ void HingeJoint::apply() {
     j->GetBodyB()->SetAwake(true);
 }
 
-void HingeJoint::setUseMotor(bool on) {
-    useMotor_ = on;
-    apply();
-}
-void HingeJoint::setMotorSpeed(float degreesPerSecond) {
-    motorSpeed_ = degreesPerSecond;
-    apply();
-}
-void HingeJoint::setMaxMotorTorque(float newtonMetres) {
-    maxMotorTorque_ = newtonMetres;
-    apply();
-}
-void HingeJoint::setUseLimits(bool on) {
-    useLimits_ = on;
-    apply();
-}
-void HingeJoint::setLimits(float lowerDegrees, float upperDegrees) {
-    lower_ = lowerDegrees;
-    upper_ = upperDegrees;
-    apply();
-}
-
 float HingeJoint::jointAngle() const {
     auto* j = static_cast<b2RevoluteJoint*>(native());
     return j ? (mirrored() ? -1.0f : 1.0f) * j->GetJointAngle() * kRadToDeg : 0.0f;
@@ -256,34 +234,47 @@ float HingeJoint::jointSpeed() const {
     return j ? (mirrored() ? -1.0f : 1.0f) * j->GetJointSpeed() * kRadToDeg : 0.0f;
 }
 
-// ---- spring ----
+// ---- lengths ----
 
-void SpringJoint::fields(Fields& f) {
+void LengthJoint::fields(Fields& f) {
     Joint::fields(f);
-    f("distance", distance_)("autoConfigureDistance", autoDistance_)("frequency", frequency_);
-    f("dampingRatio", dampingRatio_);
+    f("distance", distance_)("autoConfigureDistance", autoDistance_);
 }
 
-b2Joint* SpringJoint::build(const Frame& f) {
+b2Joint* LengthJoint::build(const Frame& f) {
     if (autoDistance_ && firstBuild())
         distance_ = glm::distance(f.worldAnchor, f.worldConnectedAnchor);
     b2DistanceJointDef def;
     fillBase(def, *this, f.a, f.b);
     def.localAnchorA = toB2(f.localAnchorA);
     def.localAnchorB = toB2(f.localAnchorB);
-    def.length = std::max(distance_, b2_linearSlop);
-    def.minLength = 0.0f;
-    def.maxLength = FLT_MAX;
+    def.length = length();
     auto* j = static_cast<b2DistanceJoint*>(world()->native().CreateJoint(&def));
     setNative(j);
     apply();
     return j;
 }
 
+float LengthJoint::length() const {
+    return std::max(distance_, b2_linearSlop);
+}
+
+float LengthJoint::currentDistance() const {
+    auto* j = static_cast<b2DistanceJoint*>(native());
+    return j ? j->GetCurrentLength() : distance_;
+}
+
+void SpringJoint::fields(Fields& f) {
+    LengthJoint::fields(f);
+    f("frequency", frequency_)("dampingRatio", dampingRatio_);
+}
+
 void SpringJoint::apply() {
     auto* j = static_cast<b2DistanceJoint*>(native());
     if (!j) return;
-    j->SetLength(std::max(distance_, b2_linearSlop));
+    j->SetLength(length());
+    j->SetMinLength(0.0f);
+    j->SetMaxLength(FLT_MAX);
     updateStiffness();
     j->GetBodyB()->SetAwake(true);
 }
@@ -298,65 +289,20 @@ void SpringJoint::updateStiffness() {
     j->SetDamping(damping);
 }
 
-void SpringJoint::setDistance(float d) {
-    distance_ = d;
-    apply();
-}
-void SpringJoint::setFrequency(float hertz) {
-    frequency_ = hertz;
-    apply();
-}
-void SpringJoint::setDampingRatio(float ratio) {
-    dampingRatio_ = ratio;
-    apply();
-}
-
-// ---- distance ----
-
 void DistanceJoint::fields(Fields& f) {
-    Joint::fields(f);
-    f("distance", distance_)("autoConfigureDistance", autoDistance_);
+    LengthJoint::fields(f);
     f("maxDistanceOnly", maxDistanceOnly_);
-}
-
-b2Joint* DistanceJoint::build(const Frame& f) {
-    if (autoDistance_ && firstBuild())
-        distance_ = glm::distance(f.worldAnchor, f.worldConnectedAnchor);
-    b2DistanceJointDef def;
-    fillBase(def, *this, f.a, f.b);
-    def.localAnchorA = toB2(f.localAnchorA);
-    def.localAnchorB = toB2(f.localAnchorB);
-    def.length = std::max(distance_, b2_linearSlop);
-    auto* j = static_cast<b2DistanceJoint*>(world()->native().CreateJoint(&def));
-    setNative(j);
-    apply();
-    return j;
 }
 
 void DistanceJoint::apply() {
     auto* j = static_cast<b2DistanceJoint*>(native());
     if (!j) return;
-    const float length = std::max(distance_, b2_linearSlop);
-    j->SetLength(length);
-    j->SetMaxLength(length);
-    j->SetMinLength(maxDistanceOnly_ ? 0.0f : length);
+    j->SetLength(length());
+    j->SetMaxLength(length());
+    j->SetMinLength(maxDistanceOnly_ ? 0.0f : length());
     j->SetStiffness(0.0f);
     j->SetDamping(0.0f);
     j->GetBodyB()->SetAwake(true);
-}
-
-void DistanceJoint::setDistance(float d) {
-    distance_ = d;
-    apply();
-}
-void DistanceJoint::setMaxDistanceOnly(bool on) {
-    maxDistanceOnly_ = on;
-    apply();
-}
-
-float DistanceJoint::currentDistance() const {
-    auto* j = static_cast<b2DistanceJoint*>(native());
-    return j ? j->GetCurrentLength() : distance_;
 }
 
 // ---- slider ----
@@ -405,27 +351,6 @@ void SliderJoint::apply() {
 void SliderJoint::setAngle(float degrees) {
     angle_ = degrees;
     remake();
-}
-void SliderJoint::setUseLimits(bool on) {
-    useLimits_ = on;
-    apply();
-}
-void SliderJoint::setLimits(float lower, float upper) {
-    lower_ = lower;
-    upper_ = upper;
-    apply();
-}
-void SliderJoint::setUseMotor(bool on) {
-    useMotor_ = on;
-    apply();
-}
-void SliderJoint::setMotorSpeed(float speed) {
-    motorSpeed_ = speed;
-    apply();
-}
-void SliderJoint::setMaxMotorForce(float newtons) {
-    maxMotorForce_ = newtons;
-    apply();
 }
 
 float SliderJoint::jointTranslation() const {

@@ -76,6 +76,12 @@ protected:
     virtual void apply() {}
     /// Asks for the joint to be made again before the next step.
     void remake();
+    /// Sets a field and hands it to the built joint.
+    template <class T>
+    void update(T& field, T value) {
+        field = value;
+        apply();
+    }
     b2Joint* native() const { return joint_; }
     bool mirrored() const { return builtMirrored_; }
     PhysicsWorld* world() const { return world_; }
@@ -109,17 +115,20 @@ public:
     void fields(Fields& f) override;
 
     bool useMotor() const { return useMotor_; }
-    void setUseMotor(bool on);
+    void setUseMotor(bool on) { update(useMotor_, on); }
     float motorSpeed() const { return motorSpeed_; }
     /// Degrees per second, counter-clockwise in the joint's own (possibly mirrored) frame.
-    void setMotorSpeed(float degreesPerSecond);
+    void setMotorSpeed(float degreesPerSecond) { update(motorSpeed_, degreesPerSecond); }
     float maxMotorTorque() const { return maxMotorTorque_; }
-    void setMaxMotorTorque(float newtonMetres);
+    void setMaxMotorTorque(float newtonMetres) { update(maxMotorTorque_, newtonMetres); }
     bool useLimits() const { return useLimits_; }
-    void setUseLimits(bool on);
+    void setUseLimits(bool on) { update(useLimits_, on); }
     float lowerAngle() const { return lower_; }
     float upperAngle() const { return upper_; }
-    void setLimits(float lowerDegrees, float upperDegrees);
+    void setLimits(float lowerDegrees, float upperDegrees) {
+        lower_ = lowerDegrees;
+        update(upper_, upperDegrees);
+    }
     /// The connected body's turn from where the joint was made, degrees.
     float jointAngle() const;
     float jointSpeed() const;
@@ -136,56 +145,62 @@ private:
     float lower_ = 0.0f, upper_ = 359.0f;
 };
 
-/// A spring between the anchors: frequency in hertz, damping ratio 0..1, rest length.
-class SpringJoint : public Joint {
+/// The base of the joints that hold their anchors at a distance.
+class LengthJoint : public Joint {
 public:
     void fields(Fields& f) override;
 
     float distance() const { return distance_; }
-    void setDistance(float d);
-    /// On: the rest length is the anchors' distance when the joint is made.
+    void setDistance(float d) { update(distance_, d); }
+    /// On: the length is the anchors' distance when the joint is made.
     bool autoConfigureDistance() const { return autoDistance_; }
     void setAutoConfigureDistance(bool on) { autoDistance_ = on; }
-    float frequency() const { return frequency_; }
-    void setFrequency(float hertz);
-    float dampingRatio() const { return dampingRatio_; }
-    void setDampingRatio(float ratio);
-    void beforeStep() override { updateStiffness(); }
-
-protected:
-    b2Joint* build(const Frame& frame) override;
-    void apply() override;
-
-private:
-    void updateStiffness();
-
-    float distance_ = 1.0f;
-    bool autoDistance_ = true;
-    float frequency_ = 1.0f;
-    float dampingRatio_ = 0.0f;
-};
-
-/// Keeps the anchors at a fixed distance, or at most that far apart (a rope).
-class DistanceJoint : public Joint {
-public:
-    void fields(Fields& f) override;
-
-    float distance() const { return distance_; }
-    void setDistance(float d);
-    bool autoConfigureDistance() const { return autoDistance_; }
-    void setAutoConfigureDistance(bool on) { autoDistance_ = on; }
-    bool maxDistanceOnly() const { return maxDistanceOnly_; }
-    void setMaxDistanceOnly(bool on);
     /// The anchors' distance now.
     float currentDistance() const;
 
 protected:
     b2Joint* build(const Frame& frame) override;
-    void apply() override;
+    /// The length as the solver takes it.
+    float length() const;
 
 private:
     float distance_ = 1.0f;
     bool autoDistance_ = true;
+};
+
+/// A spring between the anchors: frequency in hertz, damping ratio 0..1, rest length.
+class SpringJoint : public LengthJoint {
+public:
+    void fields(Fields& f) override;
+
+    float frequency() const { return frequency_; }
+    void setFrequency(float hertz) { update(frequency_, hertz); }
+    float dampingRatio() const { return dampingRatio_; }
+    void setDampingRatio(float ratio) { update(dampingRatio_, ratio); }
+    void beforeStep() override { updateStiffness(); }
+
+protected:
+    void apply() override;
+
+private:
+    void updateStiffness();
+
+    float frequency_ = 1.0f;
+    float dampingRatio_ = 0.0f;
+};
+
+/// Keeps the anchors at a fixed distance, or at most that far apart (a rope).
+class DistanceJoint : public LengthJoint {
+public:
+    void fields(Fields& f) override;
+
+    bool maxDistanceOnly() const { return maxDistanceOnly_; }
+    void setMaxDistanceOnly(bool on) { update(maxDistanceOnly_, on); }
+
+protected:
+    void apply() override;
+
+private:
     bool maxDistanceOnly_ = false;
 };
 
@@ -202,16 +217,19 @@ public:
     bool autoConfigureAngle() const { return autoAngle_; }
     void setAutoConfigureAngle(bool on) { autoAngle_ = on; }
     bool useLimits() const { return useLimits_; }
-    void setUseLimits(bool on);
+    void setUseLimits(bool on) { update(useLimits_, on); }
     float lowerTranslation() const { return lower_; }
     float upperTranslation() const { return upper_; }
-    void setLimits(float lower, float upper);
+    void setLimits(float lower, float upper) {
+        lower_ = lower;
+        update(upper_, upper);
+    }
     bool useMotor() const { return useMotor_; }
-    void setUseMotor(bool on);
+    void setUseMotor(bool on) { update(useMotor_, on); }
     /// Units per second along the axis.
-    void setMotorSpeed(float speed);
+    void setMotorSpeed(float speed) { update(motorSpeed_, speed); }
     float motorSpeed() const { return motorSpeed_; }
-    void setMaxMotorForce(float newtons);
+    void setMaxMotorForce(float newtons) { update(maxMotorForce_, newtons); }
     float jointTranslation() const;
 
 protected:

@@ -244,6 +244,41 @@ void PhysicsWorld::breakJoints(float dt) {
 
 // ---- contacts ----
 
+PhysicsWorld::Pending PhysicsWorld::pending(int kind, void* contact, Collider& ca, Collider& cb,
+                                            bool swapped) {
+    auto* c = static_cast<b2Contact*>(contact);
+    Pending p;
+    p.kind = Pending::Kind(kind);
+    p.trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
+    p.a = Ref<Collider>(&ca);
+    p.b = Ref<Collider>(&cb);
+    p.bodyA = ca.attachedBody();
+    p.bodyB = cb.attachedBody();
+    p.objectA = Ref<Object>(&ca.object());
+    p.objectB = Ref<Object>(&cb.object());
+    if (p.trigger || p.kind == Pending::Kind::Exit) return p;
+    b2WorldManifold m;
+    c->GetWorldManifold(&m);
+    const b2Manifold* man = c->GetManifold();
+    // The manifold's normal points from fixture A to fixture B.
+    Vec2 normal = fromB2(m.normal);
+    if (!swapped) normal = -normal;
+    p.data.normal = normal;
+    p.data.pointCount = std::min(man->pointCount, 2);
+    for (int i = 0; i < p.data.pointCount; ++i) {
+        p.data.points[size_t(i)] = fromB2(m.points[i]);
+        // Impulses of the step just solved; a new contact gets its own from the solver.
+        if (p.kind == Pending::Kind::Stay) p.data.normalImpulse += man->points[i].normalImpulse;
+    }
+    const b2Vec2 at =
+        man->pointCount > 0 ? m.points[0] : c->GetFixtureA()->GetBody()->GetWorldCenter();
+    b2Body* bodyA = (swapped ? c->GetFixtureB() : c->GetFixtureA())->GetBody();
+    b2Body* bodyB = (swapped ? c->GetFixtureA() : c->GetFixtureB())->GetBody();
+    p.data.relativeVelocity = fromB2(bodyB->GetLinearVelocityFromWorldPoint(at) -
+                                     bodyA->GetLinearVelocityFromWorldPoint(at));
+    return p;
+}
+
 void PhysicsWorld::contactBegan(void* contact) {
     auto* c = static_cast<b2Contact*>(contact);
     Collider* ca = colliderOf(c->GetFixtureA());
@@ -257,31 +292,7 @@ void PhysicsWorld::contactBegan(void* contact) {
     t.b = Ref<Collider>(cb);
     t.enteredStep = steps_;
 
-    Pending p;
-    p.kind = Pending::Kind::Enter;
-    p.trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
-    p.a = t.a;
-    p.b = t.b;
-    p.bodyA = ca->attachedBody();
-    p.bodyB = cb->attachedBody();
-    p.objectA = Ref<Object>(&ca->object());
-    p.objectB = Ref<Object>(&cb->object());
-    if (!p.trigger) {
-        b2WorldManifold m;
-        c->GetWorldManifold(&m);
-        const int n = c->GetManifold()->pointCount;
-        // The manifold's normal points from fixture A to fixture B.
-        Vec2 normal = fromB2(m.normal);
-        if (!swapped) normal = -normal;
-        p.data.normal = normal;
-        p.data.pointCount = n;
-        for (int i = 0; i < n && i < 2; ++i) p.data.points[size_t(i)] = fromB2(m.points[i]);
-        const b2Vec2 at = n > 0 ? m.points[0] : c->GetFixtureA()->GetBody()->GetWorldCenter();
-        b2Body* bodyA = (swapped ? c->GetFixtureB() : c->GetFixtureA())->GetBody();
-        b2Body* bodyB = (swapped ? c->GetFixtureA() : c->GetFixtureB())->GetBody();
-        p.data.relativeVelocity = fromB2(bodyB->GetLinearVelocityFromWorldPoint(at) -
-                                         bodyA->GetLinearVelocityFromWorldPoint(at));
-    }
+    Pending p = pending(int(Pending::Kind::Enter), contact, *ca, *cb, swapped);
     t.pendingEnter = stepping_ ? int(native_->queue.size()) : -1;
     native_->queue.push_back(std::move(p));
 }
@@ -294,15 +305,7 @@ void PhysicsWorld::contactEnded(void* contact) {
     if (ca->serial() > cb->serial()) std::swap(ca, cb);
     auto it = native_->touches.find({ca->serial(), cb->serial()});
     if (it == native_->touches.end() || --it->second.count > 0) return;
-    Pending p;
-    p.kind = Pending::Kind::Exit;
-    p.trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
-    p.a = it->second.a;
-    p.b = it->second.b;
-    p.bodyA = ca->attachedBody();
-    p.bodyB = cb->attachedBody();
-    p.objectA = Ref<Object>(&ca->object());
-    p.objectB = Ref<Object>(&cb->object());
+    Pending p = pending(int(Pending::Kind::Exit), c, *ca, *cb, false);
     native_->touches.erase(it);
     native_->queue.push_back(std::move(p));
 }
@@ -336,33 +339,7 @@ void PhysicsWorld::queueStays() {
         Touch& t = it->second;
         if (t.enteredStep == steps_ || t.stayedStep == steps_) continue;
         t.stayedStep = steps_;
-        Pending p;
-        p.kind = Pending::Kind::Stay;
-        p.trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
-        p.a = t.a;
-        p.b = t.b;
-        p.bodyA = ca->attachedBody();
-        p.bodyB = cb->attachedBody();
-        p.objectA = Ref<Object>(&ca->object());
-        p.objectB = Ref<Object>(&cb->object());
-        if (!p.trigger) {
-            b2WorldManifold m;
-            c->GetWorldManifold(&m);
-            const b2Manifold* man = c->GetManifold();
-            Vec2 normal = fromB2(m.normal);
-            if (!swapped) normal = -normal;
-            p.data.normal = normal;
-            p.data.pointCount = std::min(man->pointCount, 2);
-            for (int i = 0; i < p.data.pointCount; ++i) {
-                p.data.points[size_t(i)] = fromB2(m.points[i]);
-                p.data.normalImpulse += man->points[i].normalImpulse;
-            }
-            const b2Vec2 at = man->pointCount > 0 ? m.points[0] : b2Vec2(0, 0);
-            b2Body* bodyA = (swapped ? c->GetFixtureB() : c->GetFixtureA())->GetBody();
-            b2Body* bodyB = (swapped ? c->GetFixtureA() : c->GetFixtureB())->GetBody();
-            p.data.relativeVelocity = fromB2(bodyB->GetLinearVelocityFromWorldPoint(at) -
-                                             bodyA->GetLinearVelocityFromWorldPoint(at));
-        }
+        Pending p = pending(int(Pending::Kind::Stay), c, *ca, *cb, swapped);
         native_->queue.push_back(std::move(p));
     }
 }

@@ -122,6 +122,7 @@ private:
     struct Pending;
 
     void step(float dt);
+    Pending pending(int kind, void* contact, Collider& a, Collider& b, bool swapped);
     void queueStays();
     void deliver();
     void deliverSide(const Pending& p, bool sideA);
