@@ -1,7 +1,7 @@
-// Zorbix 2: starts the game in a window.
-#include "platform/device/log.h"
+// Zorbix 2: starts the game.
+#include "game_version.h"
+#include "platform/device/app.h"
 
-int main() {
-    zx::log::info("Zorbix 2");
-    return 0;
+int main(int argc, char** argv) {
+    return zx::App::main(argc, argv, game::info());
 }
