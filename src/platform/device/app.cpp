@@ -4,6 +4,12 @@
 #include "platform/device/log.h"
 #include "platform/device/screen_control.h"
 #include "platform/input/input.h"
+#include "platform/render/atlas_loader.h"
+#include "platform/render/display.h"
+#include "platform/render/render_system.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/resources.h"
+#include "platform/storage/settings_store.h"
 
 #include <SDL.h>
 
@@ -103,23 +109,21 @@ App::App(AppOptions options, GameInfo game)
       pacer_(Time::kFrame, steadySeconds()) {
     gSignal.store(0);
     installSignalHandlers();
-    openDisplay();
+    startSdl();
 
     EngineOptions engineOptions;
     engineOptions.seed = options_.seed ? *options_.seed : std::random_device{}();
     engineOptions.fixedNow = options_.now;
     engine_ = std::make_unique<Engine>(engineOptions);
 
+    openDataFolder();
     auto& state = engine_->system<AppState>();
     state.setDeveloperKeys(options_.devKeys);
     state.setPackage(game_.package);
-    state.setDataDir(options_.dataDir);
-    auto& input = engine_->system<Input>();
-    input.setScreenSize(options_.width, options_.height);
-    auto& screen = engine_->system<ScreenControl>();
-    screen.setSize(options_.width, options_.height);
-    if (!options_.windowed) screen.setFullScreen(true);
-    engine_->system<AudioSystem>();
+    openDisplay();
+    auto& resources = engine_->system<Resources>();
+    auto& audio = engine_->system<AudioSystem>();
+    if (!resources.root().empty()) audio.setRoot(resources.root() / "audio");
 
     for (auto& setup : setups()) setup(*this);
     loadFirstScene();
@@ -130,7 +134,7 @@ App::~App() {
     engine_.reset();
 }
 
-void App::openDisplay() {
+void App::startSdl() {
     if (options_.mode == AppMode::Headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
@@ -144,6 +148,50 @@ void App::openDisplay() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw AppError(fmt::format("cannot open the display: {}", SDL_GetError()));
     sdl_->started = true;
+}
+
+void App::openDataFolder() {
+    const std::filesystem::path folder =
+        options_.dataDir.empty() ? defaultDataFolder() : std::filesystem::path(options_.dataDir);
+    if (auto why = prepareDataFolder(folder)) throw AppError(*why);
+    setDataFolder(folder);
+    engine_->system<AppState>().setDataDir(folder.string());
+    // A second game on the same folder stops here, before it shows anything.
+    if (auto why = engine_->system<SettingsStore>().open(folder)) throw AppError(*why);
+}
+
+void App::openDisplay() {
+    DisplayOptions display;
+    display.title = game_.name;
+    display.width = options_.width;
+    display.height = options_.height;
+    display.fullscreen = !options_.windowed;
+    // The driver draws only for its screenshots, as fast as it can.
+    display.vsync = options_.mode == AppMode::Window;
+    auto& window = engine_->system<Display>();
+    try {
+        window.open(display);
+    } catch (const DisplayError& e) {
+        throw AppError(e.what());
+    }
+    auto& screen = engine_->system<ScreenControl>();
+    screen.setFullScreenSwitch(
+        [&window](bool on) {
+            window.setFullscreen(on);
+            return window.fullscreen() == on;
+        },
+        window.fullscreen());
+    resized();
+
+    engine_->system<RenderSystem>().drawEachFrame = options_.mode == AppMode::Window;
+    const int sheets = loadBakedArt(engine_->system<TextureStore>());
+    if (sheets == 0) log::warn("no baked art found in {}", bakedArtDirectory());
+}
+
+void App::resized() {
+    const glm::ivec2 size = engine_->system<Display>().pixelSize();
+    engine_->system<Input>().setScreenSize(size.x, size.y);
+    engine_->system<ScreenControl>().setSize(size.x, size.y);
 }
 
 void App::loadFirstScene() {
@@ -245,10 +293,7 @@ void App::pumpEvents() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setFocus(false);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setFocus(true);
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    input.setScreenSize(e.window.data1, e.window.data2);
-                    engine_->system<ScreenControl>().setSize(e.window.data1, e.window.data2);
-                }
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized();
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) engine_->requestQuit();
                 break;
             case SDL_KEYDOWN:

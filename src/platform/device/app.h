@@ -71,7 +71,10 @@ public:
 private:
     struct Sdl;
     struct Swipe;
+    void startSdl();
+    void openDataFolder();
     void openDisplay();
+    void resized();
     void loadFirstScene();
     void advanceSwipe();
 

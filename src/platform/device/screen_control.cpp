@@ -8,7 +8,6 @@ namespace zx {
 
 void ScreenControl::setFullScreen(bool on) {
     if (on == fullScreen_) return;
-    // Without a window the wish is kept for when one opens.
     if (!apply_ || apply_(on)) fullScreen_ = on;
 }
 

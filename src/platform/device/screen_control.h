@@ -18,8 +18,12 @@ public:
     int height() const { return height_; }
 
     // ---- set by the app ----
-    /// How full screen is switched on the window that shows the game.
-    void setFullScreenSwitch(std::function<bool(bool)> apply) { apply_ = std::move(apply); }
+    /// How full screen is switched on the window that shows the game (true when it took), and
+    /// whether it is full screen now.
+    void setFullScreenSwitch(std::function<bool(bool)> apply, bool now) {
+        apply_ = std::move(apply);
+        fullScreen_ = now;
+    }
     void setSize(int width, int height);
 
 private:

@@ -13,10 +13,22 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 
 using namespace zx;
 
 namespace {
+
+/// A data folder of the test's own, so that tests never meet the player's or each other's.
+struct TempFolder {
+    TempFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "zorbix-app-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~TempFolder() { std::filesystem::remove_all(path); }
+    std::string path;
+};
 
 template <class Parse>
 auto parse(Parse fn, std::vector<const char*> args) {
@@ -83,16 +95,18 @@ TEST(AppMain, FailuresToStartAreOneLineAndNonZero) {
     EXPECT_NE(App::main(2, bogus, {}), 0);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("--bogus"), std::string::npos);
 
-    const char* unknownScene[] = {"zorbix", "--windowed", "--scene", "NoSuchScene"};
+    TempFolder data;
+    const char* unknownScene[] = {"zorbix",      "--windowed", "--scene",
+                                  "NoSuchScene", "--data-dir", data.path.c_str()};
     testing::internal::CaptureStderr();
-    EXPECT_EQ(App::main(4, unknownScene, {}), 1);
+    EXPECT_EQ(App::main(6, unknownScene, {}), 1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "zorbix: no scene named NoSuchScene\n");
 
-    const char* plain[] = {"zorbix", "--windowed"};
+    const char* plain[] = {"zorbix", "--windowed", "--data-dir", data.path.c_str()};
     const std::string saved = getenv("SDL_VIDEODRIVER") ? getenv("SDL_VIDEODRIVER") : "";
     setenv("SDL_VIDEODRIVER", "no-such-display", 1);
     testing::internal::CaptureStderr();
-    const int status = App::main(2, plain, {});
+    const int status = App::main(4, plain, {});
     const std::string err = testing::internal::GetCapturedStderr();
     setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
     EXPECT_EQ(status, 1);
@@ -105,8 +119,9 @@ struct AppTest : ::testing::Test {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         log::resetErrorCount();
     }
-    static AppOptions options(bool devKeys) {
+    AppOptions options(bool devKeys) const {
         AppOptions o;
+        o.dataDir = data.path;
         o.mode = AppMode::Headless;
         o.devKeys = devKeys;
         o.seed = 1;
@@ -121,6 +136,7 @@ struct AppTest : ::testing::Test {
         app.frame();
         return seen;
     }
+    TempFolder data;
 };
 
 TEST_F(AppTest, DeveloperKeysReachTheGameOnlyWhenAllowed) {
