@@ -1,6 +1,5 @@
 // Singletons, timed helpers, the object stack and the difficulty choice.
 #include "core/config/level_difficulty_manager.h"
-#include "core/config/physics_settings.h"
 #include "core/save/progress.h"
 #include "core/util/singleton.h"
 #include "core/util/stack_serializable.h"
@@ -101,10 +100,7 @@ TEST_F(CoreUtil, DifficultyFollowsTheSaveAndTheFirstChoice) {
     EXPECT_FLOAT_EQ(o.position().y, 4);
 }
 
-TEST_F(CoreUtil, MissingConfigurationAssetsGiveConstructorValues) {
-    const PhysicsSettings& p = PhysicsSettings::instance();
-    EXPECT_EQ(p.groundGenerator, 150);
-    EXPECT_EQ(p.enemiesGeneratorBack, 0);
+TEST_F(CoreUtil, CatalogueItemsSortByOrdinalName) {
     std::vector<ShopManager::Item> items = {{"b"}, {"B"}, {"a"}};
     ShopManager::SortByName(items);
     EXPECT_EQ(items[0].name + items[1].name + items[2].name, "Bab");

@@ -11,19 +11,23 @@
 
 namespace game {
 
-/// Fills an object from the configuration asset of that name through its field listing; false
-/// (and nothing changed) when there is no such asset. A damaged asset is logged with its file,
-/// line and reason and leaves the constructor values.
-bool loadConfigAsset(std::string_view assetName, const std::function<void(zx::Fields&)>& fields);
+/// Reads the configuration asset of that name (XML, root element `rootName`) through a field
+/// listing. False when there is no such asset; false with "XML_CORRUPTED : " and the reason
+/// logged when it does not read, in which case the listed object may be partly filled.
+bool readConfigAsset(std::string_view assetName, std::string_view rootName,
+                     const std::function<void(zx::Fields&)>& fields);
 
-/// The shared instance of a configuration object T (with `static constexpr assetName` and
+/// The shared instance of a configuration object T (with `assetName`, `typeName` and
 /// `fields(Fields&)`), loaded on first use and kept until the engine goes.
 template <class T>
 T& configInstance() {
     static std::unique_ptr<T> instance;
     if (!instance) {
         instance = std::make_unique<T>();
-        loadConfigAsset(T::assetName, [](zx::Fields& f) { instance->fields(f); });
+        T loaded;
+        if (readConfigAsset(T::assetName, T::typeName,
+                            [&loaded](zx::Fields& f) { loaded.fields(f); }))
+            *instance = std::move(loaded);
         zx::engine().atShutdown([] { instance.reset(); });
     }
     return *instance;

@@ -9,6 +9,7 @@ namespace game {
 
 struct LevelDifficultySettings {
     static constexpr std::string_view assetName = "levelDifficultySettings";
+    static constexpr std::string_view typeName = "LevelDifficultySettings";
 
     struct HP {
         float hard = 0, hightmare = 0;

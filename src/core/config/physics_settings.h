@@ -9,6 +9,7 @@ namespace game {
 
 struct PhysicsSettings {
     static constexpr std::string_view assetName = "PhysicsSettingsConfig";
+    static constexpr std::string_view typeName = "PhysicsSettings";
 
     float GroundFriction = 1;
     float GroundBounciness = 0.1f;

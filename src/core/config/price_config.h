@@ -9,6 +9,7 @@ namespace game {
 
 struct PriceConfig {
     static constexpr std::string_view assetName = "PriceConfigSettings";
+    static constexpr std::string_view typeName = "PriceConfig";
 
     struct Currency {
         int coinsPack1 = 0;  ///< Rubies of the free-rubies video.

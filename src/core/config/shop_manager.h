@@ -11,6 +11,7 @@ namespace game {
 
 struct ShopManager {
     static constexpr std::string_view assetName = "ShopManagerSettings";
+    static constexpr std::string_view typeName = "ShopManager";
 
     struct Item {
         static constexpr std::string_view typeName = "Item";

@@ -12,6 +12,7 @@ namespace game {
 
 struct MissionsConfig {
     static constexpr std::string_view assetName = "MissionsConfigSettings";
+    static constexpr std::string_view typeName = "MissionsConfig";
 
     struct LevelMissionsPack {
         static constexpr std::string_view typeName = "LevelMissionsPack";
