@@ -319,6 +319,7 @@ void Body::syncFromObject() {
     body_->SetTransform(b2Vec2(p.x, p.y), angle * kDegToRad);
     if (type_ != BodyType::Static) body_->SetAwake(true);
     currentPosition_ = previousPosition_ = p;
+    shownAsIs_ = true;
     currentAngle_ = previousAngle_ = angle;
 }
 
@@ -357,16 +358,21 @@ void Body::afterStep() {
     previousAngle_ = currentAngle_;
     currentPosition_ = fromB2(body_->GetPosition());
     currentAngle_ = body_->GetAngle() * kRadToDeg;
-    if (currentPosition_ == previousPosition_ && currentAngle_ == previousAngle_) return;
+    if (currentPosition_ == previousPosition_ && currentAngle_ == previousAngle_ && shownAsIs_)
+        return;
     object().setWorldQuietly(currentPosition_, currentAngle_);
+    shownAsIs_ = true;
 }
 
 void Body::writePose(float alpha) {
     if (!body_ || !interpolate_ || type_ == BodyType::Static || !body_->IsEnabled()) return;
-    if (currentPosition_ == previousPosition_ && currentAngle_ == previousAngle_) return;
+    const bool still = currentPosition_ == previousPosition_ && currentAngle_ == previousAngle_;
+    if (still && shownAsIs_) return;
+    if (still) alpha = 1.0f;
     const Vec2 p = previousPosition_ + (currentPosition_ - previousPosition_) * alpha;
     const float a = previousAngle_ + (currentAngle_ - previousAngle_) * alpha;
     object().setWorldQuietly(p, a);
+    shownAsIs_ = alpha >= 1.0f;
 }
 
 }  // namespace zx

@@ -133,6 +133,8 @@ private:
     bool dirty_ = false;
     Vec2 previousPosition_{0.0f}, currentPosition_{0.0f};
     float previousAngle_ = 0.0f, currentAngle_ = 0.0f;
+    /// The object shows the pose of the last step, not one between steps.
+    bool shownAsIs_ = true;
     std::optional<Vec2> moveTarget_;
     std::optional<float> rotateTarget_;
     Vec2 velocityBeforeMove_{0.0f};

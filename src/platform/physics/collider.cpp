@@ -93,7 +93,14 @@ void Collider::onTransformChanged() {
 }
 
 void Collider::onHierarchyChanged() {
-    if (world_ && isActiveAndEnabled()) reattach();
+    if (!world_ || !isActiveAndEnabled()) return;
+    Body* nearest = object().getInParent<Body>();
+    if (nearest && !nearest->native()) nearest = nullptr;
+    // Under the same body the shape only needs placing again, which keeps its contacts.
+    if (nearest != body_ || fixtures_.empty())
+        reattach();
+    else
+        onTransformChanged();
 }
 
 void Collider::onLayerChanged() {

@@ -107,6 +107,35 @@ TEST_F(PhysicsTest, OverlapsFindShapesByTheirRealOutline) {
     EXPECT_TRUE(convexPieces({{0, 0}, {1, 1}, {2, 2}}, 8).empty()) << "no area, no piece";
 }
 
+TEST_F(PhysicsTest, CollidersFollowTheirNearestBody) {
+    floor();
+    // A shape with no body stands still in the world...
+    Object& plank = scene().create("Plank");
+    plank.setPosition({0.0f, 3.0f});
+    plank.add<BoxCollider>().setSize({2.0f, 0.2f});
+    run(0.5);
+    EXPECT_NEAR(plank.position().y, 3.0f, 1e-5f);
+    EXPECT_FALSE(plank.get<BoxCollider>()->attachedBody());
+    // ...until it is put under one, whose mass it then carries, and it lands with it.
+    Object& cart = box("Cart", {5.0f, 3.0f}, Vec2(1.0f));
+    cart.get<Body>()->setAutoMass(true);
+    const float alone = cart.get<Body>()->mass();
+    plank.setParent(&cart);
+    EXPECT_EQ(plank.get<BoxCollider>()->attachedBody().get(), cart.get<Body>());
+    EXPECT_NEAR(cart.get<Body>()->mass(), alone + 0.4f, 1e-4f);
+    run(1.5);
+    EXPECT_LT(cart.position().y, 1.0f) << "it fell";
+    EXPECT_NEAR(glm::distance(plank.position(), cart.position()), 5.0f, 1e-3f) << "as one piece";
+    // A Body added above later takes over the shapes beneath it.
+    Object& crate = scene().create("Crate");
+    crate.setPosition({-5.0f, 2.0f});
+    crate.add<BoxCollider>();
+    crate.add<Body>();
+    EXPECT_EQ(crate.get<BoxCollider>()->attachedBody().get(), crate.get<Body>());
+    run(1.0);
+    EXPECT_NEAR(crate.position().y, 0.5f, 0.03f) << "resting on the floor";
+}
+
 TEST_F(PhysicsTest, BodiesTakeMassForcesAndKinematicMoves) {
     Object& o = box("Crate", {0.0f, 10.0f}, {2.0f, 1.0f});
     auto& b = *o.get<Body>();
@@ -153,6 +182,11 @@ TEST_F(PhysicsTest, BodiesAreDrawnBetweenSteps) {
     }
     for (size_t i = 2; i < xs.size(); ++i)
         EXPECT_NEAR(xs[i] - xs[i - 1], 3.0f / 60.0f, 1e-4f) << "frame " << i;
+    // Once it stops, it is shown where it stopped, not between its last two steps.
+    b.setVelocity(Vec2(0.0f));
+    engine.frame();
+    engine.frame();
+    EXPECT_EQ(o.position().x, b.position().x);
     // Game code that writes the transform moves the body, and nothing jumps back.
     o.setPosition({-5.0f, 0.0f});
     engine.frame();
