@@ -132,4 +132,15 @@ TEST_F(AudioTest, MusicLoopsPausesFadesAndAMissingTrackLeavesTheOldOne) {
     log::resetErrorCount();
 }
 
+TEST_F(AudioTest, TheGamesRenderedSoundsDecode) {
+    auto& a = engine.system<AudioSystem>();
+    auto click = a.clip("sfx/gui_button_02_sn");
+    ASSERT_TRUE(click);
+    EXPECT_GT(click->duration(), 0.05);
+    EXPECT_LT(click->duration(), 0.5) << "a click is short";
+    ASSERT_TRUE(a.playMusic("music/music_interface"));
+    EXPECT_GE(a.musicDuration(), 45.0);
+    EXPECT_EQ(log::errorCount(), 0);
+}
+
 }  // namespace
