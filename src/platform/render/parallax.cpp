@@ -5,6 +5,7 @@
 #include "platform/render/terrain_segment.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
+#include "platform/storage/content_check.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,10 @@ namespace zx {
 
 ZX_COMPONENT(ParallaxRoot);
 ZX_COMPONENT(ParallaxLayer);
+ZX_CONTENT_CHECKER(ParallaxLayerSprites, [](Component& c, ContentCheck& check) {
+    if (auto* layer = dynamic_cast<ParallaxLayer*>(&c))
+        for (const std::string& sprite : layer->sprites) check.expectName(c, "sprite", sprite);
+});
 
 void ParallaxRoot::fields(Fields& f) {
     f("height", height)("skyColor", skyColor)("camera", camera);

@@ -1,8 +1,10 @@
 #include "platform/render/terrain_segment.h"
 
 #include "platform/device/log.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
+#include "platform/storage/content_check.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,11 +13,15 @@
 namespace zx {
 
 ZX_COMPONENT(TerrainSegment);
+ZX_CONTENT_CHECKER(TerrainSegmentSprites, [](Component& c, ContentCheck& check) {
+    if (auto* t = dynamic_cast<TerrainSegment*>(&c)) {
+        if (!t->fillSprite.empty()) check.expectName(c, "sprite", t->fillSprite);
+        if (!t->crustSprite.empty()) check.expectName(c, "sprite", t->crustSprite);
+    }
+});
 
 namespace {
 
-/// Points closer than this (units) count as one: seams of chained segments.
-constexpr float kSeamTolerance = 1e-3f;
 /// Samples per element for measuring the curve's length.
 constexpr int kLengthSamplesPerElement = 16;
 
@@ -244,6 +250,7 @@ void TerrainSegment::recomputeMesh() {
 
 void TerrainSegment::updateFromOutlines() {
     buildMesh();
+    applyCollider();
 }
 
 void TerrainSegment::buildMesh() {
@@ -303,24 +310,19 @@ Vec2 TerrainSegment::worldEnd() const {
     return object().toWorld(physicsOutline.empty() ? p4 : physicsOutline.back());
 }
 
-TerrainSegment::Ghosts TerrainSegment::ghostVertices() const {
-    Ghosts ghosts;
-    const Object* parent = object().parent();
-    if (!parent || physicsOutline.size() < 2) return ghosts;
-    const Vec2 start = worldStart(), end = worldEnd();
-    for (int i = 0; i < parent->childCount(); ++i) {
-        const Object& sibling = parent->child(i);
-        auto* other = sibling.get<TerrainSegment>();
-        if (!other || other == this || !sibling.activeInHierarchy() || !other->physics ||
-            other->physicsOutline.size() < 2)
-            continue;
-        const auto& pts = other->physicsOutline;
-        if (!ghosts.before && glm::length(other->worldEnd() - start) < kSeamTolerance)
-            ghosts.before = object().toLocal(sibling.toWorld(pts[pts.size() - 2]));
-        if (!ghosts.after && glm::length(other->worldStart() - end) < kSeamTolerance)
-            ghosts.after = object().toLocal(sibling.toWorld(pts[1]));
+EdgeCollider* TerrainSegment::collider() const {
+    return physics ? object().get<EdgeCollider>() : nullptr;
+}
+
+void TerrainSegment::applyCollider() {
+    auto* edge = object().get<EdgeCollider>();
+    if (!physics) {
+        if (edge) edge->setEnabled(false);
+        return;
     }
-    return ghosts;
+    if (!edge) edge = &object().add<EdgeCollider>();
+    edge->setPoints(physicsOutline);
+    edge->setEnabled(true);
 }
 
 Rect TerrainSegment::bounds() const {

@@ -14,6 +14,8 @@
 
 namespace zx {
 
+class EdgeCollider;
+
 /// How a segment's texture is laid.
 enum class TerrainStyle {
     Fill,  ///< Fill down to `segmentHeight` (a local y); strata follow the surface; a crust on top.
@@ -81,6 +83,7 @@ TerrainMesh buildStrip(std::span<const Vec2> line, const StripShape& shape);
 
 /// A ground segment. Its curve runs from p1 to p4, relative to its object; the mesh and the
 /// collider come from two outlines that editing tools may change after the curve made them.
+/// The collider is an EdgeCollider on the same object, made when missing.
 class TerrainSegment : public Renderer {
 public:
     Vec2 p1{0.0f}, p2{3.0f, 0.0f}, p3{7.0f, 0.0f}, p4{10.0f, 0.0f};
@@ -116,12 +119,9 @@ public:
     /// Terrain segments on the direct children of this object.
     std::vector<TerrainSegment*> childSegments() const;
 
-    /// The points just beyond each end (local), taken from the neighbouring segments whose ends
-    /// meet this one's, so that wheels roll over the seam as over one chain.
-    struct Ghosts {
-        std::optional<Vec2> before, after;
-    };
-    Ghosts ghostVertices() const;
+    /// The ground collider (a one-sided edge chain along the physics outline; the world gives
+    /// it its neighbours' ghost vertices where their ends meet), or nullptr without physics.
+    EdgeCollider* collider() const;
 
     const TerrainMesh& fillMesh() const { return fill_; }
     const TerrainMesh& crustMesh() const { return crust_; }
@@ -133,6 +133,7 @@ public:
 
 private:
     void buildMesh();
+    void applyCollider();
     void drawMesh(DrawList& list, const TerrainMesh& mesh, const std::string& sprite) const;
 
     TerrainMesh fill_;

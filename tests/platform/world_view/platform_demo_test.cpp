@@ -48,11 +48,11 @@ TEST_F(PlatformDemoTest, ChainsItsGroundAndDrawsEarthBelowSky) {
     ASSERT_NE(ground, nullptr);
     const auto segments = ground->getAllInChildren<TerrainSegment>();
     ASSERT_GT(segments.size(), 10u);
-    // Every inner seam is shared, so wheels meet no step.
+    // Every inner seam is shared, so wheels meet no step, and every piece is solid.
     for (size_t i = 0; i + 1 < segments.size(); ++i) {
         EXPECT_LT(glm::length(segments[i]->worldEnd() - segments[i + 1]->worldStart()), 1e-3f)
             << segments[i]->object().name();
-        EXPECT_TRUE(segments[i]->ghostVertices().after);
+        EXPECT_NE(segments[i]->collider(), nullptr);
     }
 
     for (int i = 0; i < 30; ++i) engine.frame();

@@ -2,6 +2,8 @@
 // between neighbours.
 #include "platform/render/terrain_segment.h"
 #include "platform/device/log.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 #include "world_fixture.h"
@@ -149,31 +151,43 @@ struct TerrainSegmentTest : test::WorldFixture {
     }
 };
 
-TEST_F(TerrainSegmentTest, ChainedSegmentsShareEndsAndGhostVertices) {
+TEST_F(TerrainSegmentTest, ChainedSegmentsCarryASlidingBoxOverTheSeam) {
+    // Two pieces meeting at x = 10, where the second one starts to fall gently: the collider of
+    // each is its own chain, so only the shared end and ghost vertices keep the seam smooth.
     Object& level = scene().create("Level");
-    TerrainSegment& a = segment(level, {-3, 1}, {3, 2}, {6, -1}, {10, 0.5f});
-    const Vec2 seam = a.worldEnd();
-    TerrainSegment& b = segment(level, seam, {2, 1}, {5, 3}, {9, -2});
-    TerrainSegment& lone = segment(level, {40, 0}, {1, 0}, {2, 0}, {3, 0});
-
+    TerrainSegment& a = segment(level, {-10, 0}, {6, 0}, {13, 0}, {20, 0});
+    TerrainSegment& b = segment(level, a.worldEnd(), {4, -0.1f}, {8, -0.4f}, {12, -0.8f});
     EXPECT_LT(glm::length(a.worldEnd() - b.worldStart()), 1e-5f);
-    const auto ga = a.ghostVertices(), gb = b.ghostVertices();
-    EXPECT_FALSE(ga.before);
-    ASSERT_TRUE(ga.after);
-    ASSERT_TRUE(gb.before);
-    EXPECT_FALSE(gb.after);
-    // Each ghost is the neighbour's next point past the seam, in the segment's own space.
-    EXPECT_LT(glm::length(a.object().toWorld(*ga.after) - b.object().toWorld(b.physicsOutline[1])),
-              1e-4f);
-    const auto& pa = a.physicsOutline;
-    EXPECT_LT(glm::length(b.object().toWorld(*gb.before) - a.object().toWorld(pa[pa.size() - 2])),
-              1e-4f);
-    EXPECT_FALSE(lone.ghostVertices().before);
-    EXPECT_FALSE(lone.ghostVertices().after);
+    for (TerrainSegment* s : {&a, &b}) {
+        ASSERT_NE(s->collider(), nullptr);
+        EXPECT_EQ(s->collider()->points(), s->physicsOutline);
+    }
 
-    // A switched-off neighbour (back in its pool) is no neighbour.
-    b.object().setActive(false);
-    EXPECT_FALSE(a.ghostVertices().after);
+    Object& box = scene().create("Crate");
+    box.setPosition({4, 0.45f});
+    auto& body = box.add<Body>();
+    body.setFreezeRotation(true);
+    auto& shape = box.add<BoxCollider>();
+    shape.setSize({0.9f, 0.9f});
+    shape.setMaterial({"Ice", 0.0f, 0.0f});
+    engine.run(0.3);
+    const float resting = box.position().y;
+    body.setVelocity({8, 0});
+    // The box rides the ground: it never lifts off it, where the pieces meet or anywhere else.
+    float highest = -1e9f;
+    while (box.position().x < 14 && engine.time().time() < 3) {
+        engine.frame();
+        highest = std::max(highest, box.position().y);
+    }
+    EXPECT_GE(box.position().x, 14) << "it crossed the seam";
+    EXPECT_LT(highest, resting + 0.01f) << "thrown up at the seam";
+    EXPECT_GT(box.position().y, resting - 1.0f) << "it stayed on the ground";
+
+    // A segment without physics has no collider working.
+    b.physics = false;
+    b.updateFromOutlines();
+    EXPECT_EQ(b.collider(), nullptr);
+    EXPECT_FALSE(b.object().get<EdgeCollider>()->enabled());
 }
 
 TEST_F(TerrainSegmentTest, ChildrenTakeTheCurveAndKeepTheirPlace) {
