@@ -2,6 +2,8 @@
 #include "platform/device/drive.h"
 
 #include "platform/scene/scene.h"
+#include "platform/storage/content_check.h"
+#include "platform/storage/resources.h"
 
 #include <unistd.h>
 
@@ -61,12 +63,22 @@ DriveResult kill(Driver& d, const std::vector<std::string>&) {
     _exit(0);
 }
 
+DriveResult check(Driver& d, const std::vector<std::string>&) {
+    ContentCheck content(d.engine().system<Resources>());
+    const LoadProblems problems = content.run();
+    for (const LoadProblem& p : problems) d.out() << p.text() << "\n";
+    if (problems.empty()) return {};
+    return DriveResult::fail(fmt::format("{} problem{} in the content", problems.size(),
+                                         problems.size() == 1 ? "" : "s"));
+}
+
 const DriveCommand kWait{"wait", "wait SECONDS", 1, 1, waitSeconds};
 const DriveCommand kUntil{"until", "until scene|state|visible NAME [LIMIT]", 2, 3, until};
 const DriveCommand kKey{"key", "key NAME", 1, 1, key};
 const DriveCommand kClock{"clock", "clock SECONDS", 1, 1, clock};
 const DriveCommand kOpen{"open", "open SCENE", 1, 1, open};
 const DriveCommand kKill{"kill", "kill", 0, 0, kill};
+const DriveCommand kCheck{"check", "check", 0, 0, check};
 
 const DriveCondition kSceneLoaded{
     "scene", [](Driver& d, const std::string& name) { return d.engine().scenes().isLoaded(name); }};

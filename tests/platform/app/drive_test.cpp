@@ -3,6 +3,7 @@
 #include "platform/device/drive.h"
 #include "platform/device/log.h"
 #include "platform/input/input.h"
+#include "platform/storage/resources.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ struct DriverTest : ::testing::Test {
         testCounter = 0;
     }
     /// Runs a script on a fresh game with one scene "Menu"; returns the exit status.
-    int drive(const std::string& script) {
+    int drive(const std::string& script, const std::string& assets = "") {
         output.str("");
         DriveOptions o;
         o.app.mode = AppMode::Headless;
@@ -71,6 +72,7 @@ struct DriverTest : ::testing::Test {
         o.app.seed = 1;
         o.app.devKeys = true;
         Driver driver(o, {}, output);
+        if (!assets.empty()) driver.engine().system<Resources>().setRoot(assets);
         driver.engine().scenes().addBuiltIn("Menu", [](Scene& s) {
             s.create("Title");
             return true;
@@ -139,6 +141,14 @@ TEST_F(DriverTest, TheClockStartsAtNowAndMovesWithFramesAndCommands) {
                              }};
     EXPECT_EQ(drive("wait 2\nclock 100\ntest-now"), 0) << output.str();
     EXPECT_NEAR(seen, 1798286400.0 + 2 + 100, 0.05);
+}
+
+TEST_F(DriverTest, CheckListsTheContentsProblemsAndFails) {
+    const std::string assets = (std::filesystem::path(__FILE__).parent_path() / "content").string();
+    EXPECT_EQ(drive("check", assets), 1);
+    EXPECT_NE(output.str().find("scenes/Broken.yaml:5"), std::string::npos) << output.str();
+    EXPECT_NE(output.str().find("NoSuchComponent"), std::string::npos);
+    EXPECT_EQ(lastLine(), "FAILED: t.drive:1: check: 1 problem in the content");
 }
 
 }  // namespace

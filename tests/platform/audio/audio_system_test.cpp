@@ -2,6 +2,7 @@
 // pause and resume, and the music source's loop, pause and fade.
 #include "platform/audio/audio_system.h"
 #include "platform/device/log.h"
+#include "platform/storage/content_check.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,11 @@ TEST_F(AudioTest, TheGamesRenderedSoundsDecode) {
     ASSERT_TRUE(a.playMusic("music/music_interface"));
     EXPECT_GE(a.musicDuration(), 45.0);
     EXPECT_EQ(log::errorCount(), 0);
+
+    // The content check knows a sound by its path or by its bare name, and nothing else.
+    EXPECT_TRUE(ContentCheck::known("sound", "gui_button_02_sn"));
+    EXPECT_TRUE(ContentCheck::known("sound", "sfx/gui_button_02_sn"));
+    EXPECT_FALSE(ContentCheck::known("sound", "gui_button_99"));
 }
 
 }  // namespace
