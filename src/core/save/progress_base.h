@@ -2,6 +2,7 @@
 // settings store as XML text, one entry per member.
 #pragma once
 
+#include "platform/device/app_state.h"
 #include "platform/scene/component.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/fields.h"
@@ -76,20 +77,22 @@ public:
     /// Called once after loading.
     virtual void CheckForFirstSetup() {}
 
+    /// Writes itself after every scene load, when the app goes to the background or comes back,
+    /// and when it quits (a whole save is committed at once).
     void awake() override {
         sceneLoaded_ =
             zx::engine().scenes().sceneLoaded.add([](zx::Scene&, zx::LoadMode) { Save(); }, this);
+        zx::AppState& app = zx::engine().system<zx::AppState>();
+        paused_ = app.pauseChanged.add([](bool) { Save(); }, this);
+        quitting_ = app.quitting.add([] { Save(); }, this);
     }
     void onDestroy() override {
         zx::engine().scenes().sceneLoaded.remove(sceneLoaded_);
+        if (zx::AppState* app = zx::engine().findSystem<zx::AppState>()) {
+            app->pauseChanged.remove(paused_);
+            app->quitting.remove(quitting_);
+        }
         if (p_instance == this) p_instance = nullptr;
-    }
-    /// The app was paused or resumed.
-    void onApplicationPause(bool) { Save(); }
-    /// The app quits: a whole save, then the store's flush.
-    void onApplicationQuit() {
-        Save();
-        save_store::flush();
     }
 
 protected:
@@ -119,7 +122,7 @@ private:
 
     static inline T* p_instance = nullptr;
     std::vector<LoadState> loadStates_;
-    int sceneLoaded_ = 0;
+    int sceneLoaded_ = 0, paused_ = 0, quitting_ = 0;
 };
 
 }  // namespace game
