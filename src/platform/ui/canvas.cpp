@@ -17,10 +17,6 @@ void Canvas::fields(Fields& f) {
     f("sortOrder", sortOrder);
 }
 
-void Canvas::awake() {
-    object().getOrAdd<RectTransform>();
-}
-
 void Canvas::onEnable() {
     engine().system<UiSystem>().addCanvas(*this);
 }

@@ -17,7 +17,6 @@ public:
     int sortOrder = 0;
 
     void fields(Fields& f) override;
-    void awake() override;
     void onEnable() override;
     void onDisable() override;
 

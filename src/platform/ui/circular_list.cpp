@@ -35,7 +35,8 @@ Object* CircularList::entry(int id) const {
 int CircularList::centredId() const {
     const ScrollRect* s = view();
     if (!s || !s->content) return -1;
-    const RectTransform* port = s->viewport ? s->viewport.get() : s->object().get<RectTransform>();
+    const RectTransform* port =
+        s->viewport ? s->viewport.get() : &s->object().getOrAdd<RectTransform>();
     const int axis = vertical() ? 1 : 0;
     const float centre = port->canvasRect().center()[axis];
     const Object& content = s->content->object();
@@ -61,7 +62,8 @@ void CircularList::lateUpdate() {
 void CircularList::wrap() {
     ScrollRect* s = view();
     if (!s || !s->content) return;
-    const RectTransform* port = s->viewport ? s->viewport.get() : s->object().get<RectTransform>();
+    const RectTransform* port =
+        s->viewport ? s->viewport.get() : &s->object().getOrAdd<RectTransform>();
     const int axis = vertical() ? 1 : 0;
     Object& content = s->content->object();
     std::vector<RectTransform*> entries;

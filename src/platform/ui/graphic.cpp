@@ -41,16 +41,13 @@ void Graphic::fields(Fields& f) {
     f("color", color)("raycastTarget", raycastTarget);
 }
 
-void Graphic::awake() {
-    object().getOrAdd<RectTransform>();
-}
-
 bool Graphic::hits(Vec2 local) const {
     return rectTransform().rect().contains(local);
 }
 
 RectTransform& Graphic::rectTransform() const {
-    return *object().get<RectTransform>();
+    // Made on first use, so that a scene may list the rectangle before or after the graphic.
+    return object().getOrAdd<RectTransform>();
 }
 
 }  // namespace zx

@@ -36,7 +36,6 @@ public:
     bool raycastTarget = true;
 
     void fields(Fields& f) override;
-    void awake() override;
 
     /// Fills the mesh; the UI system draws it on the element's canvas.
     virtual void populate(UiMesh& mesh) = 0;

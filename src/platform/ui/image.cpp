@@ -118,6 +118,15 @@ void Image::populate(UiMesh& mesh) {
             break;
         case Type::Filled: {
             const Rect r = drawnRect(f);
+            // A bar with rounded ends keeps its ends: the sliced picture cut at the fill.
+            if (f && f->border != glm::vec4(0.0f) && fillMethod != FillMethod::Radial360) {
+                const auto part = fillPolygons(r, fillMethod, fillOrigin, fillAmount, true);
+                if (part.empty()) return;
+                UiMesh sliced;
+                populateSliced(sliced, *f, r);
+                clipQuads(sliced, {part[0][0], part[0][2]}, mesh);
+                return;
+            }
             for (const auto& piece :
                  fillPolygons(r, fillMethod, fillOrigin, fillAmount, fillClockwise))
                 mesh.addFan(piece, r, uvMin, uvMax, color);
@@ -127,6 +136,24 @@ void Image::populate(UiMesh& mesh) {
             break;
     }
     mesh.addQuad(drawnRect(f), uvMin, uvMax, color);
+}
+
+void Image::clipQuads(const UiMesh& quads, const Rect& keep, UiMesh& out) {
+    for (size_t q = 0; q + 3 < quads.vertices.size(); q += 4) {
+        const Vertex& bl = quads.vertices[q];
+        const Vertex& tr = quads.vertices[q + 2];
+        const Rect cell{bl.position, tr.position};
+        const Rect cut{glm::max(cell.min, keep.min), glm::min(cell.max, keep.max)};
+        if (cut.min.x >= cut.max.x || cut.min.y >= cut.max.y) continue;
+        const Vec2 span = glm::max(cell.size(), Vec2(1e-6f));
+        auto uvAt = [&](Vec2 p) {
+            const Vec2 t = (p - cell.min) / span;
+            return Vec2{bl.uv.x + (tr.uv.x - bl.uv.x) * t.x, bl.uv.y + (tr.uv.y - bl.uv.y) * t.y};
+        };
+        const Vec2 a = uvAt(cut.min), b = uvAt(cut.max);
+        // addQuad takes the top left of the region first: v of the top edge, then the bottom's.
+        out.addQuad(cut, {a.x, b.y}, {b.x, a.y}, bl.color);
+    }
 }
 
 void Image::populateSliced(UiMesh& mesh, const SpriteFrame& f, const Rect& r) const {

@@ -45,6 +45,8 @@ private:
     Rect drawnRect(const SpriteFrame* f) const;
     void populateSliced(UiMesh& mesh, const SpriteFrame& f, const Rect& r) const;
     void populateTiled(UiMesh& mesh, const SpriteFrame& f, const Rect& r) const;
+    /// Keeps the part of each axis-aligned quad that lies in `keep`.
+    static void clipQuads(const UiMesh& quads, const Rect& keep, UiMesh& out);
 };
 
 /// A whole texture (a render target, a screenshot) drawn over the rectangle.

@@ -19,10 +19,6 @@ void LayoutGroup::fields(Fields& f) {
                                                                           fitToChildren);
 }
 
-void LayoutGroup::awake() {
-    object().getOrAdd<RectTransform>();
-}
-
 std::vector<RectTransform*> LayoutGroup::children() const {
     std::vector<RectTransform*> out;
     for (int i = 0; i < object().childCount(); ++i) {
@@ -41,7 +37,7 @@ void LayoutGroup::place(RectTransform& child, Vec2 topLeft, Vec2 size) {
 }
 
 Vec2 LayoutGroup::alignedStart(Vec2 block) const {
-    const Vec2 size = object().get<RectTransform>()->size();
+    const Vec2 size = object().getOrAdd<RectTransform>().size();
     const Vec2 inner{size.x - paddingLeft - paddingRight, size.y - paddingTop - paddingBottom};
     const int column = int(childAlignment) % 3;
     const int row = int(childAlignment) / 3;
@@ -50,7 +46,7 @@ Vec2 LayoutGroup::alignedStart(Vec2 block) const {
 }
 
 void LayoutGroup::fit(Vec2 block, bool width, bool height) {
-    RectTransform& rt = *object().get<RectTransform>();
+    RectTransform& rt = object().getOrAdd<RectTransform>();
     Vec2 size = rt.size();
     if (width) size.x = block.x + paddingLeft + paddingRight;
     if (height) size.y = block.y + paddingTop + paddingBottom;
@@ -65,7 +61,7 @@ void LinearLayout::fields(Fields& f) {
 void LinearLayout::arrange() {
     const auto kids = children();
     const int along = vertical_ ? 1 : 0, across = 1 - along;
-    RectTransform& self = *object().get<RectTransform>();
+    RectTransform& self = object().getOrAdd<RectTransform>();
     const float innerAcross = vertical_ ? self.size().x - paddingLeft - paddingRight
                                         : self.size().y - paddingTop - paddingBottom;
     Vec2 block(0.0f);
@@ -98,7 +94,7 @@ void GridLayout::fields(Fields& f) {
 void GridLayout::arrange() {
     const auto kids = children();
     if (kids.empty()) return;
-    RectTransform& self = *object().get<RectTransform>();
+    RectTransform& self = object().getOrAdd<RectTransform>();
     int perRow = columns;
     if (perRow <= 0) {
         const float inner = self.size().x - paddingLeft - paddingRight;

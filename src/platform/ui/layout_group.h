@@ -30,7 +30,6 @@ public:
     bool fitToChildren = false;
 
     void fields(Fields& f) override;
-    void awake() override;
     /// Places the active children.
     virtual void arrange() = 0;
 

@@ -8,8 +8,4 @@ namespace zx {
 
 ZX_COMPONENT(RectMask);
 
-void RectMask::awake() {
-    object().getOrAdd<RectTransform>();
-}
-
 }  // namespace zx

@@ -5,9 +5,6 @@
 
 namespace zx {
 
-class RectMask : public Component {
-public:
-    void awake() override;
-};
+class RectMask : public Component {};
 
 }  // namespace zx

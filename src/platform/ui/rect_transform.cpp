@@ -27,7 +27,10 @@ static bool isCanvasRoot(const Object& o) {
 RectTransform* RectTransform::parentRect() const {
     if (isCanvasRoot(object())) return nullptr;
     Object* p = object().parent();
-    return p ? p->get<RectTransform>() : nullptr;
+    if (!p) return nullptr;
+    if (RectTransform* rt = p->get<RectTransform>()) return rt;
+    // A canvas makes its rectangle when its first element asks for it.
+    return p->get<Canvas>() ? &p->getOrAdd<RectTransform>() : nullptr;
 }
 
 Canvas* RectTransform::canvas() const {

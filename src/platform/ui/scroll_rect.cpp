@@ -33,10 +33,6 @@ void ScrollRect::fields(Fields& f) {
         "verticalScrollbar", verticalScrollbar);
 }
 
-void ScrollRect::awake() {
-    object().getOrAdd<RectTransform>();
-}
-
 void ScrollRect::onEnable() {
     auto listen = [this](Scrollbar* bar, bool isVertical, int& id) {
         if (!bar) return;
@@ -57,7 +53,7 @@ void ScrollRect::onDisable() {
 
 RectTransform* ScrollRect::view() const {
     if (RectTransform* v = viewport.get()) return v;
-    return object().get<RectTransform>();
+    return &object().getOrAdd<RectTransform>();
 }
 
 Vec2 ScrollRect::offset(Vec2 delta) const {

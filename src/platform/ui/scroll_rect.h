@@ -32,7 +32,6 @@ public:
     Event<Vec2> valueChanged;
 
     void fields(Fields& f) override;
-    void awake() override;
     void onEnable() override;
     void onDisable() override;
     void lateUpdate() override;

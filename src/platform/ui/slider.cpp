@@ -124,7 +124,7 @@ void Slider::show() {
 void Slider::pointedAt(const PointerEvent& e) {
     const RectTransform* area = fillRect ? fillRect->parentRect() : nullptr;
     if (!area && handleRect) area = handleRect->parentRect();
-    if (!area) area = object().get<RectTransform>();
+    if (!area) area = &object().getOrAdd<RectTransform>();
     if (area) setNormalizedValue(along(e, *area));
 }
 

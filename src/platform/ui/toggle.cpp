@@ -36,6 +36,12 @@ void Toggle::onDisable() {
         std::erase_if(g->members_, [this](const Ref<Toggle>& t) { return !t || t.get() == this; });
 }
 
+void Toggle::lateUpdate() {
+    Selectable::lateUpdate();
+    // Scenes set the state and the graphic after the toggle woke; keep them agreeing.
+    showState();
+}
+
 void Toggle::onPointerClick(const PointerEvent&) {
     if (!isActiveAndEnabled() || !isInteractable()) return;
     setOn(!on_);
@@ -63,7 +69,8 @@ void Toggle::set(bool on, bool notify) {
 }
 
 void Toggle::showState() {
-    if (Graphic* g = graphic.get()) g->object().setActive(on_);
+    if (Graphic* g = graphic.get(); g && g->object().activeSelf() != on_)
+        g->object().setActive(on_);
 }
 
 void ToggleGroup::fields(Fields& f) {

@@ -21,6 +21,7 @@ public:
     void awake() override;
     void onEnable() override;
     void onDisable() override;
+    void lateUpdate() override;
     void onPointerClick(const PointerEvent& e) override;
 
     bool isOn() const { return on_; }

@@ -1,5 +1,7 @@
 #include "platform/ui/ui_system.h"
 
+#include "platform/render/display.h"
+#include "platform/render/render_system.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
@@ -108,6 +110,8 @@ void UiSystem::removeCanvas(Canvas& c) {
 
 Vec2 UiSystem::screenSize() const {
     if (screenOverride_) return *screenOverride_;
+    if (const Display* d = Engine::current().findSystem<Display>(); d && d->isOpen())
+        return Vec2(d->pixelSize());
     if (const Input* in = Engine::current().findSystem<Input>())
         return {float(in->screenWidth()), float(in->screenHeight())};
     return Canvas::kReferenceSize;
@@ -265,6 +269,9 @@ PointerEvent UiSystem::makeEvent(const PointerState& s, const Pointer& p) const 
 }
 
 void UiSystem::beginFrame() {
+    if (!overlay_)
+        if (RenderSystem* render = Engine::current().findSystem<RenderSystem>())
+            overlay_ = render->addOverlay(0, [this](DrawList& list) { draw(list); });
     layout();
     releaseLostPresses();
     const Input* in = Engine::current().findSystem<Input>();

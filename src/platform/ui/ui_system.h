@@ -28,7 +28,7 @@ public:
     void addCanvas(Canvas& c);
     void removeCanvas(Canvas& c);
 
-    /// The screen in pixels: the input's screen size unless a size was set here.
+    /// The screen in pixels: a size set here, else the open display's, else the input's.
     Vec2 screenSize() const;
     void setScreenSize(std::optional<Vec2> size) { screenOverride_ = size; }
 
@@ -36,7 +36,8 @@ public:
     Vec2 screenToCanvas(Vec2 screen) const;
     Vec2 canvasToScreen(Vec2 canvas) const;
 
-    /// Draws every active canvas in sort order, in screen pixels.
+    /// Draws every active canvas in sort order, in screen pixels. The render system calls it as
+    /// its overlay pass once both exist.
     void draw(DrawList& list);
 
     // ---- for the test driver ----
@@ -95,6 +96,7 @@ private:
     std::vector<Ref<Canvas>> canvases_;
     std::vector<PointerState> pointers_;
     std::optional<Vec2> screenOverride_;
+    int overlay_ = 0;  ///< The render system's overlay pass that draws the canvases.
 };
 
 }  // namespace zx
