@@ -72,17 +72,29 @@ TEST_F(PlatformDemoTest, ChainsItsGroundAndDrawsEarthBelowSky) {
             (std::filesystem::path(dir) / "demo.png").string());
 }
 
-TEST_F(PlatformDemoTest, TheButtonTurnsTheCarRound) {
+TEST_F(PlatformDemoTest, TheCarDrivesAndTheButtonTurnsItRoundUnderTheCamera) {
     Scene& scene = *engine.scenes().active();
     Object* car = scene.findRoot("Car");
     Object* ui = scene.findRoot("UI");
-    ASSERT_NE(car, nullptr);
-    ASSERT_NE(ui, nullptr);
+    Object* camera = scene.findRoot("Main Camera");
+    ASSERT_TRUE(car && ui && camera);
+    Object* body = car->findChild("Body");
     auto* button = ui->findChild("FlipButton")->get<Button>();
-    ASSERT_NE(button, nullptr);
-    EXPECT_GT(car->localScale().x, 0);
+    ASSERT_TRUE(body && button);
+    const auto upright = [&] { return std::abs(deltaAngle(0, body->rotation())) < 40; };
+    engine.system<RenderSystem>().drawEachFrame = false;  // only the motion counts here
+
+    const float start = body->position().x;
+    engine.run(2.5);
+    EXPECT_GT(body->position().x, start + 5) << "drives right";
+    EXPECT_TRUE(upright());
+    EXPECT_LT(std::abs(camera->position().x - body->position().x), 5) << "the camera follows";
+
     button->click();
     EXPECT_LT(car->localScale().x, 0);
-    button->click();
-    EXPECT_GT(car->localScale().x, 0);
+    const float turned = body->position().x;
+    engine.run(3);
+    EXPECT_LT(body->position().x, turned - 5) << "drives left";
+    EXPECT_TRUE(upright());
+    EXPECT_LT(std::abs(camera->position().x - body->position().x), 5);
 }

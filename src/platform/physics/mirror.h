@@ -1,5 +1,6 @@
 // Turns an object round on request: its x scale changes sign, so that a car of bodies and joints
-// faces, and drives, the other way. Buttons reach it through the message "Flip".
+// faces, and drives, the other way; the bodies beneath keep their motion, mirrored with them.
+// Buttons reach it through the message "Flip".
 #pragma once
 
 #include "platform/scene/component.h"
@@ -9,7 +10,7 @@ namespace zx {
 class Mirror : public Component {
 public:
     void handlers(Handlers& h) override;
-    /// Mirrors the object about its own origin.
+    /// Mirrors the object about its own origin, and the velocities of the bodies in its tree.
     void flip();
     bool mirrored() const;
 };
