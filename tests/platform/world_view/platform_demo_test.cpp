@@ -6,7 +6,6 @@
 #include "platform/render/terrain_segment.h"
 #include "platform/storage/resources.h"
 #include "platform/ui/selectable.h"
-#include "platform/ui/ui_system.h"
 #include "world_fixture.h"
 
 #include <filesystem>
@@ -26,9 +25,6 @@ struct PlatformDemoTest : test::WorldFixture {
         options.vsync = false;
         engine.system<Display>().open(options);
         ASSERT_TRUE(engine.system<Display>().isOpen());
-        // The UI draws over the world, as the app has it.
-        engine.system<RenderSystem>().addOverlay(
-            0, [this](DrawList& list) { engine.system<UiSystem>().draw(list); });
         engine.scenes().load("PlatformDemo");
         engine.frame();
     }
@@ -62,8 +58,8 @@ TEST_F(PlatformDemoTest, ChainsItsGroundAndDrawsEarthBelowSky) {
     const glm::ivec3 top = rgb(pixels, size, 640, 4), bottom = rgb(pixels, size, 640, 715);
     EXPECT_GT(top.b, top.r) << "sky at the top";
     EXPECT_GT(bottom.r, bottom.b) << "earth at the bottom";
-    // The bottom right corner holds the yellow button.
-    const glm::ivec3 button = rgb(pixels, size, 1280 - 36 - 132 + 16, 720 - 32 - 66);
+    // The bottom right corner holds the yellow button (its face, right of the label).
+    const glm::ivec3 button = rgb(pixels, size, 1280 - 36 - 22, 720 - 32 - 60);
     EXPECT_GT(button.r, 200);
     EXPECT_GT(button.g, 150);
     EXPECT_LT(button.b, 120);
