@@ -38,7 +38,7 @@ void UiMesh::clear() {
 }
 
 void Graphic::fields(Fields& f) {
-    f("color", color)("raycastTarget", raycastTarget);
+    f("color", color)("raycastTarget", raycastTarget)("depth", depth);
 }
 
 bool Graphic::hits(Vec2 local) const {

@@ -32,6 +32,9 @@ public:
     /// Multiplies the colour when drawing; buttons tint their image through it while pressed or
     /// disabled, so that colour tweens and tints never fight.
     Color tint;
+    /// Drawing order within its canvas: higher draws over lower, equal depths keep the order of
+    /// the hierarchy (the older widget kit orders its widgets this way).
+    int depth = 0;
     /// Stops pointers that land on it (an image under a label, a full-screen blocker).
     bool raycastTarget = true;
 

@@ -54,6 +54,9 @@ void walk(Object& o, float alpha, bool blocks, std::optional<Rect> clip, std::ve
 std::vector<Entry> collect(Canvas& c) {
     std::vector<Entry> out;
     walk(c.object(), 1.0f, true, std::nullopt, out);
+    std::stable_sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) {
+        return a.graphic->depth < b.graphic->depth;
+    });
     return out;
 }
 
