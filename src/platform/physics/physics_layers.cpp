@@ -1,47 +1,54 @@
 #include "platform/physics/physics_layers.h"
 
+#include "platform/device/log.h"
+
+#include <yaml-cpp/yaml.h>
+
 #include <stdexcept>
 
 namespace zx {
-namespace {
-
-struct NamedLayer {
-    int index;
-    const char* name;
-};
-
-// The game's layer table. Scenes, templates and saved masks refer to these indices.
-constexpr NamedLayer kNames[] = {
-    {0, "Default"},
-    {1, "TransparentFX"},
-    {2, "Ignore Raycast"},
-    {4, "Water"},
-    {5, "UI"},
-    {8, "Ground"},
-    {9, "Objects"},
-    {10, "Car"},
-    {11, "Wheel"},
-    {12, "EnemyCar"},
-    {13, "EnemyBoss"},
-    {14, "CarRespawn"},
-    {15, "ForSleepEnemy"},
-    {16, "ForOmnomnom"},
-    {17, "GUI"},
-    {18, "NonCollision"},
-    {19, "Particles"},
-};
-
-// Layers that touch nothing at all: scenery and interface objects that only casts may find.
-constexpr const char* kSolitary[] = {"UI", "GUI", "NonCollision", "Particles"};
-
-}  // namespace
-
 PhysicsLayers::PhysicsLayers() {
-    for (const auto& n : kNames) names_[size_t(n.index)] = n.name;
+    names_[0] = "Default";
     matrix_.fill(kAllLayers);
-    for (const char* name : kSolitary) {
-        const int layer = index(name);
-        for (int other = 0; other < kLayerCount; ++other) setCollides(layer, other, false);
+}
+
+bool PhysicsLayers::load(const std::filesystem::path& file) {
+    const std::string where = file.string();
+    try {
+        const YAML::Node root = YAML::LoadFile(where);
+        PhysicsLayers table;
+        for (const auto& entry : root["names"]) {
+            const int i = entry.first.as<int>();
+            if (i < 0 || i >= kLayerCount) {
+                log::error("{}:{}: layer {} is outside 0..31", where, entry.first.Mark().line + 1,
+                           i);
+                return false;
+            }
+            table.names_[size_t(i)] = entry.second.as<std::string>();
+        }
+        auto layerOf = [&](const YAML::Node& n) {
+            const int i = table.index(n.as<std::string>());
+            if (i < 0)
+                log::error("{}:{}: no layer is named \"{}\"", where, n.Mark().line + 1,
+                           n.as<std::string>());
+            return i;
+        };
+        for (const auto& n : root["touchNothing"]) {
+            const int layer = layerOf(n);
+            if (layer < 0) return false;
+            for (int other = 0; other < kLayerCount; ++other)
+                table.setCollides(layer, other, false);
+        }
+        for (const auto& pair : root["passThrough"]) {
+            const int a = layerOf(pair[0]), b = layerOf(pair[1]);
+            if (a < 0 || b < 0) return false;
+            table.setCollides(a, b, false);
+        }
+        *this = table;
+        return true;
+    } catch (const YAML::Exception& e) {
+        log::error("{}:{}: {}", where, e.mark.line + 1, e.msg);
+        return false;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -17,8 +18,11 @@ constexpr LayerMask kAllLayers = ~LayerMask(0);
 
 class PhysicsLayers {
 public:
-    /// The game's own table of names, with every pair colliding except where it says otherwise.
+    /// Only "Default" named, every pair colliding.
     PhysicsLayers();
+    /// Takes the table from a file (names by index, layers that touch nothing, pairs that pass
+    /// through each other). A bad file is logged with its line and changes nothing.
+    bool load(const std::filesystem::path& file);
 
     /// The name of a layer; "" for an unnamed one.
     const std::string& name(int index) const;

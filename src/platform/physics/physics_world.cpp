@@ -5,6 +5,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/joint.h"
 #include "platform/scene/object.h"
+#include "platform/storage/resources.h"
 
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
@@ -86,9 +87,18 @@ struct PhysicsWorld::Native : b2ContactListener, b2ContactFilter, b2DestructionL
     std::vector<Pending> queue;
 };
 
-PhysicsWorld::PhysicsWorld() : native_(std::make_unique<Native>(*this)) {}
+PhysicsWorld::PhysicsWorld() : native_(std::make_unique<Native>(*this)) {
+    const auto assets = Resources::locateAssets();
+    if (!assets.empty()) layers_.load(assets / "config" / "physics_layers.yaml");
+    // Scenes name layers by these names.
+    if (Engine::exists())
+        if (auto* r = engine().findSystem<Resources>())
+            r->setLayerLookup([this](std::string_view name) { return layers_.index(name); });
+}
 
 PhysicsWorld::~PhysicsWorld() {
+    if (Engine::exists())
+        if (auto* r = engine().findSystem<Resources>()) r->setLayerLookup(nullptr);
     // Components that outlive the world let go of what it owned.
     for (Joint* j : std::vector<Joint*>(joints_)) j->worldGone();
     for (Collider* c : std::vector<Collider*>(colliders_)) c->worldGone();

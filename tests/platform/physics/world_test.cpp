@@ -5,6 +5,8 @@
 #include "platform/physics/polygon_split.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 using namespace zx;
 using zx::testing::PhysicsTest;
@@ -264,6 +266,40 @@ TEST_F(PhysicsTest, AreaEffectorPushesBodiesInside) {
     inside.setPosition({0.0f, 0.0f});
     run(0.3);
     EXPECT_LT(inside.get<Body>()->velocity().y, -2.0f) << "its layer is not in the mask";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PhysicsLayersTest, TableComesFromAFileAndBadFilesChangeNothing) {
+    const auto dir = std::filesystem::temp_directory_path() / "physics_layers_test";
+    std::filesystem::create_directories(dir);
+    auto write = [&](const char* name, const char* text) {
+        const auto path = dir / name;
+        std::ofstream(path) << text;
+        return path;
+    };
+    PhysicsLayers layers;
+    ASSERT_TRUE(layers.load(write("good.yaml",
+                                  "names: {0: Default, 8: Ground, 20: Ghost}\n"
+                                  "touchNothing: [Ghost]\n"
+                                  "passThrough: [[Ground, Default]]\n")));
+    EXPECT_EQ(layers.index("Ground"), 8);
+    EXPECT_EQ(layers.name(20), "Ghost");
+    EXPECT_EQ(layers.index("Objects"), -1);
+    EXPECT_FALSE(layers.collides(8, 0));
+    EXPECT_TRUE(layers.collides(8, 8));
+    EXPECT_EQ(layers.collisionMask(20), 0u);
+    EXPECT_EQ(layers.mask({"Default", "Ground"}), (1u << 0) | (1u << 8));
+
+    log::resetErrorCount();
+    EXPECT_FALSE(
+        layers.load(write("bad.yaml", "names: {0: Default}\npassThrough: [[Default, Nope]]\n")));
+    EXPECT_EQ(log::errorCount(), 1) << "the file, line and reason are logged";
+    EXPECT_EQ(layers.index("Ground"), 8) << "the table stays as it was";
+    log::resetErrorCount();
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
