@@ -53,35 +53,20 @@ void PropertyTween::jump(bool toEnd) {
     apply(toEnd ? 1.0f : 0.0f);
 }
 
-void AlphaTween::fields(Fields& f) {
-    PropertyTween::fields(f);
-    f("from", from)("to", to);
-}
-
 void AlphaTween::apply(float t) {
-    const float a = std::clamp(from + (to - from) * t, 0.0f, 1.0f);
+    const float a = std::clamp(at(t), 0.0f, 1.0f);
     if (CanvasGroup* g = object().get<CanvasGroup>())
         g->alpha = a;
     else if (Graphic* gr = object().get<Graphic>())
         gr->color.a = a;
 }
 
-void ScaleTween::fields(Fields& f) {
-    PropertyTween::fields(f);
-    f("from", from)("to", to);
-}
-
 void ScaleTween::apply(float t) {
-    object().setLocalScale(from + (to - from) * t);
-}
-
-void PositionTween::fields(Fields& f) {
-    PropertyTween::fields(f);
-    f("from", from)("to", to);
+    object().setLocalScale(at(t));
 }
 
 void PositionTween::apply(float t) {
-    const Vec2 p = from + (to - from) * t;
+    const Vec2 p = at(t);
     if (RectTransform* rt = object().get<RectTransform>()) {
         rt->anchoredPosition = p;
         rt->sync();
@@ -90,22 +75,12 @@ void PositionTween::apply(float t) {
     }
 }
 
-void ColorTween::fields(Fields& f) {
-    PropertyTween::fields(f);
-    f("from", from)("to", to);
-}
-
 void ColorTween::apply(float t) {
-    if (Graphic* g = object().get<Graphic>()) g->color = lerp(from, to, t);
-}
-
-void RotationTween::fields(Fields& f) {
-    PropertyTween::fields(f);
-    f("from", from)("to", to);
+    if (Graphic* g = object().get<Graphic>()) g->color = at(t);
 }
 
 void RotationTween::apply(float t) {
-    object().setLocalRotation(from + (to - from) * t);
+    object().setLocalRotation(at(t));
 }
 
 }  // namespace zx

@@ -6,6 +6,8 @@
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
 
+#include <type_traits>
+
 namespace zx {
 
 class PropertyTween : public Component {
@@ -41,49 +43,54 @@ private:
     Tween tween_;
 };
 
-/// Alpha of the object's canvas group, or of its graphic when it has no group.
-class AlphaTween : public PropertyTween {
+/// A tween between two values of one type.
+template <class V>
+class TweenBetween : public PropertyTween {
 public:
-    float from = 0.0f, to = 1.0f;
-    void fields(Fields& f) override;
+    V from{}, to{};
+    void fields(Fields& f) override {
+        PropertyTween::fields(f);
+        f("from", from)("to", to);
+    }
+
+protected:
+    V at(float t) const {
+        if constexpr (std::is_same_v<V, Color>)
+            return lerp(from, to, t);
+        else
+            return from + (to - from) * t;
+    }
+};
+
+/// Alpha of the object's canvas group, or of its graphic when it has no group.
+class AlphaTween : public TweenBetween<float> {
+public:
+    AlphaTween() { to = 1.0f; }
 
 protected:
     void apply(float t) override;
 };
 
-class ScaleTween : public PropertyTween {
+class ScaleTween : public TweenBetween<Vec2> {
 public:
-    Vec2 from{1.0f}, to{1.0f};
-    void fields(Fields& f) override;
+    ScaleTween() { from = to = Vec2(1.0f); }
 
 protected:
     void apply(float t) override;
 };
 
 /// Local position; a UI element's anchored position.
-class PositionTween : public PropertyTween {
-public:
-    Vec2 from{0.0f}, to{0.0f};
-    void fields(Fields& f) override;
-
+class PositionTween : public TweenBetween<Vec2> {
 protected:
     void apply(float t) override;
 };
 
-class ColorTween : public PropertyTween {
-public:
-    Color from, to;
-    void fields(Fields& f) override;
-
+class ColorTween : public TweenBetween<Color> {
 protected:
     void apply(float t) override;
 };
 
-class RotationTween : public PropertyTween {
-public:
-    float from = 0.0f, to = 0.0f;
-    void fields(Fields& f) override;
-
+class RotationTween : public TweenBetween<float> {
 protected:
     void apply(float t) override;
 };

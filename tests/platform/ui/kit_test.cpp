@@ -88,6 +88,9 @@ TEST_F(Kit, TabsSwitchAndCountersCountUp) {
     EXPECT_LT(rubies.shown(), 1750);
     engine.run(1);
     EXPECT_EQ(find("Screen/TopBar/Rubies")->get<Text>()->text, "1750");
+    if (const char* dir = std::getenv("ZX_SHOTS"))
+        engine.system<RenderSystem>().screenshot(
+            (std::filesystem::path(dir) / "ui-kit-screen.png").string());
 }
 
 }  // namespace
