@@ -2,6 +2,8 @@
 
 #include "platform/device/log.h"
 
+#include <unistd.h>
+
 #include <charconv>
 #include <cstdlib>
 #include <map>
@@ -137,6 +139,13 @@ Driver::~Driver() {
     log::removeSink(logSink_);
     std::error_code ec;
     if (!tempData_.empty()) std::filesystem::remove_all(tempData_, ec);
+}
+
+void Driver::kill() {
+    out_ << "killed" << std::endl;
+    std::error_code ec;
+    if (!tempData_.empty()) std::filesystem::remove_all(tempData_, ec);
+    _exit(0);
 }
 
 void Driver::runFrames(long long frames) {

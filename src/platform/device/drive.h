@@ -76,6 +76,9 @@ public:
     Engine& engine() { return app_->engine(); }
     std::ostream& out() { return out_; }
 
+    /// Ends the process at once with status 0, with no quit handling (the `kill` command).
+    [[noreturn]] void kill();
+
     /// Runs frames; stops early when the game quits.
     void runFrames(long long frames);
     void runSeconds(double seconds) { runFrames((long long)(seconds / Time::kFrame + 0.5)); }

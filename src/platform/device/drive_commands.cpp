@@ -5,10 +5,6 @@
 #include "platform/storage/content_check.h"
 #include "platform/storage/resources.h"
 
-#include <unistd.h>
-
-#include <iostream>
-
 namespace zx {
 namespace {
 
@@ -58,9 +54,7 @@ DriveResult open(Driver& d, const std::vector<std::string>& args) {
 }
 
 DriveResult kill(Driver& d, const std::vector<std::string>&) {
-    d.out() << "killed" << std::endl;
-    std::cout.flush();
-    _exit(0);
+    d.kill();
 }
 
 DriveResult check(Driver& d, const std::vector<std::string>&) {

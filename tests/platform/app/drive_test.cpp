@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <sstream>
 
@@ -149,6 +152,19 @@ TEST_F(DriverTest, CheckListsTheContentsProblemsAndFails) {
     EXPECT_NE(output.str().find("scenes/Broken.yaml:5"), std::string::npos) << output.str();
     EXPECT_NE(output.str().find("NoSuchComponent"), std::string::npos);
     EXPECT_EQ(lastLine(), "FAILED: t.drive:1: check: 1 problem in the content");
+}
+
+TEST_F(DriverTest, KillEndsTheProcessAtOnceWithStatusZero) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        drive("wait 0.1\nkill\ntest-log-error");
+        _exit(3);  // not reached: kill leaves first
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace

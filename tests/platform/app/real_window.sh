@@ -31,6 +31,12 @@ window="$(timeout 10 xdotool search --sync --name '^Zorbix 2$' | head -1)" || fa
 wait_size "$window" 1280x720
 # Keys go to the focused window, as a player's would.
 xdotool windowfocus --sync "$window"
+# A second game on the same data folder says so in one line and leaves.
+second=0
+SDL_AUDIODRIVER=dummy "$game" --windowed --data-dir "$data" >"$data/second.log" 2>&1 || second=$?
+[[ $second -ne 0 ]] || fail "a second game on the same folder started"
+[[ $(grep -c . "$data/second.log") -eq 1 ]] || fail "the second game said: $(cat "$data/second.log")"
+
 xdotool key F11 Escape space Left
 xdotool mousemove --window "$window" 640 360 click 1
 xdotool key F11
