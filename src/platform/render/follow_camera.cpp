@@ -40,7 +40,12 @@ void FollowCamera::fields(Fields& f) {
     f("targets", targets)("size", size)("smoothTime", smoothTime)("lookAheadTime", lookAheadTime)(
         "lookAheadMax", lookAheadMax)("lookAheadSmooth", lookAheadSmooth)("speedZoom", speedZoom)(
         "zoomMaxSize", zoomMaxSize)("zoomMinSpeed", zoomMinSpeed)("zoomMaxSpeed", zoomMaxSpeed)(
-        "zoomSmoothTime", zoomSmoothTime)("parallaxRoot", parallaxRoot);
+        "zoomSmoothTime", zoomSmoothTime)("parallaxRoot", parallaxRoot)("defaultShake",
+                                                                        defaultShake);
+}
+
+void FollowCamera::handlers(Handlers& h) {
+    h("Shake", [this] { shake(defaultShake); });
 }
 
 void FollowCamera::onEnable() {

@@ -49,10 +49,13 @@ public:
     float zoomMaxSpeed = 16;
     float zoomSmoothTime = 1;
     Ref<ParallaxRoot> parallaxRoot;
+    /// The shake that the message "Shake" starts (buttons and clips).
+    CameraShake defaultShake;
 
     void fields(Fields& f) override;
     void onEnable() override;
     void onDisable() override;
+    void handlers(Handlers& h) override;
 
     // ---- targets ----
     void addTarget(Object& target, float horizontal = 1, float vertical = 1, float blendTime = 0,

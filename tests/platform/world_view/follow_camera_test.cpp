@@ -228,6 +228,11 @@ TEST_F(CameraTest, ShakeDiesAwayAndRepeatsWithTheSeed) {
     EXPECT_LT(late, early * 0.4f);
     EXPECT_LE(early, 0.5f * std::sqrt(2.0f));
     EXPECT_EQ(a.back(), Vec2(0, 0));  // over after half a second
+
+    // Buttons and clips start the camera's own shake by message.
+    EXPECT_TRUE(camObject->sendMessage("Shake"));
+    engine.frame();
+    EXPECT_GT(glm::length(camObject->position() - car->position()), 0.01f);
 }
 
 TEST_F(CameraTest, ParallaxLayersTravelWithTheirShareAndCoverTheView) {
