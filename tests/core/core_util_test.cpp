@@ -5,6 +5,11 @@
 #include "core/util/stack_serializable.h"
 #include "core/util/utilities.h"
 #include "core_fixture.h"
+#include "platform/anim/animation.h"
+#include "platform/storage/resources.h"
+#include "platform/storage/temp_folder.h"
+
+#include <fstream>
 
 using namespace game;
 using namespace game::testing;
@@ -104,4 +109,32 @@ TEST_F(CoreUtil, CatalogueItemsSortByOrdinalName) {
     std::vector<ShopManager::Item> items = {{"b"}, {"B"}, {"a"}};
     ShopManager::SortByName(items);
     EXPECT_EQ(items[0].name + items[1].name + items[2].name, "Bab");
+}
+
+TEST_F(CoreUtil, ActorsPlayInRealTimeAndCallBackOnce) {
+    zx::test::TempFolder assets;
+    std::filesystem::create_directories(assets.path() / "clips");
+    std::filesystem::create_directories(assets.path() / "scenes");
+    std::ofstream(assets.path() / "clips" / "slide.yaml")
+        << "curves:\n  - path: Panel\n    property: position\n"
+           "    keys: [[0, [0, 0]], [0.5, [0, 10]]]\n";
+    engine.system<zx::Resources>().setRoot(assets.path());
+    zx::Object& window = engine.scenes().active()->create("Window");
+    zx::Object& panel = window.addChild("Panel");
+    auto& anim = window.add<zx::Animation>();
+    anim.playAutomatically = false;
+    anim.clip = "slide";
+    anim.clips = {"slide"};
+
+    engine.time().setTimeScale(0);
+    int shown = 0, hidden = 0;
+    Utilities::RunActor(&anim, true, [&] { ++shown; });
+    engine.run(0.7);
+    EXPECT_EQ(shown, 1) << "the pause does not hold it";
+    EXPECT_FLOAT_EQ(panel.localPosition().y, 10);
+    Utilities::RunActor(std::vector<zx::Animation*>{&anim, nullptr}, false, [&] { ++hidden; });
+    engine.run(0.7);
+    EXPECT_EQ(shown, 1) << "each callback runs once";
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FLOAT_EQ(panel.localPosition().y, 0);
 }

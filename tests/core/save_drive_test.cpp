@@ -17,8 +17,10 @@ int drive(const fs::path& data, const std::string& script, const fs::path& work)
     const fs::path driver = fs::read_symlink("/proc/self/exe").parent_path() / "zorbix-drive";
     const fs::path file = work / "script.drive";
     std::ofstream(file) << script;
-    const std::string command = driver.string() + " --data-dir " + data.string() + " " +
-                                file.string() + " > " + (work / "out.txt").string() + " 2>&1";
+    // The display driver's own leaks at exit are no concern of these runs.
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + driver.string() + " --data-dir " +
+                                data.string() + " " + file.string() + " > " +
+                                (work / "out.txt").string() + " 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -1,6 +1,7 @@
 // The save model's rules: the first-run set-up, level progression, counters and derived values.
 #include "core/save/progress.h"
 #include "core_fixture.h"
+#include "platform/input/input.h"
 
 using namespace game;
 using namespace game::testing;
@@ -200,4 +201,17 @@ TEST_F(SaveModel, ResetKeepsTheStartDateAndRetentionOnly) {
     EXPECT_TRUE(Progress::settings().retention[4]);
     EXPECT_EQ(Progress::settings().lastRetentionDay, 4);
     EXPECT_EQ(Progress::settings().lastRetentionDate, "2026.12.20");
+}
+
+TEST_F(SaveModel, HoldingTheDeveloperKeysResetsTheSave) {
+    Progress::shop().currency = 40;
+    zx::Input& input = engine.system<zx::Input>();
+    input.keyDown("P");
+    input.keyDown("9");
+    engine.frame();
+    EXPECT_EQ(Progress::shop().currency, 40) << "all three keys are needed";
+    input.keyDown("M");
+    engine.frame();
+    EXPECT_EQ(Progress::shop().currency, 0);
+    EXPECT_EQ(Progress::shop().carData.Cars.list.size(), 5u);
 }

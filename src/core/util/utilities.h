@@ -5,6 +5,11 @@
 #include "platform/scene/component.h"
 
 #include <functional>
+#include <vector>
+
+namespace zx {
+class Animation;
+}
 
 namespace game {
 
@@ -21,6 +26,13 @@ public:
     static zx::RoutineRef WaitForRealSeconds(float time);
     /// Runs the action after `time` seconds of game time.
     void RunAfterTime(float time, std::function<void()> action);
+
+    /// Plays an animation player's clip forwards or backwards on real time, so that it runs
+    /// during a pause, and runs `callBack` once when it ends. A missing player is skipped.
+    static void RunActor(zx::Animation* animation, bool isForward,
+                         std::function<void()> callBack = {});
+    static void RunActor(const std::vector<zx::Animation*>& animations, bool isForward,
+                         std::function<void()> callBack = {});
 
     void awake() override;
     void onDestroy() override;
