@@ -6,6 +6,7 @@
 #include "core/util/notifications_wrapper.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/registry.h"
+#include "services/publisher/gevo.h"
 
 #include <fmt/format.h>
 
@@ -126,8 +127,7 @@ bool GameEnergyLogic::GetFuelForRace() {
     const Progress::GameEnergy& stored = Progress::gameEnergy();
     if (!stored.isInfinite) m.barrel.Use(float(m.energyConfig.eachStart));
     const int d = std::abs(stored.energy - m.Energy());
-    // TODO(services): Gevo::OnFuelUpdate(-d, "race", 0).
-    (void)d;
+    sdk::Gevo::OnFuelUpdate(-d, "race", 0);
     m.store();
     m.rescheduleNotification();
     return true;
@@ -149,9 +149,7 @@ int GameEnergyLogic::AddFuel(int amount, const std::string& reason) {
     GameEnergyLogic& m = instance();
     m.barrel.Use(float(-amount));
     const int d = std::abs(Progress::gameEnergy().energy - m.Energy());
-    // TODO(services): Gevo::OnFuelUpdate(d, reason, 0).
-    (void)d;
-    (void)reason;
+    sdk::Gevo::OnFuelUpdate(d, reason, 0);
     m.store();
     if (amount != 1) m.rescheduleNotification();
     OnFuelRestored(Progress::gameEnergy().energy);

@@ -2,6 +2,7 @@
 
 #include "core/save/progress.h"
 #include "core/util/date_time.h"
+#include "services/analytics/analytics_manager.h"
 
 #include <fmt/format.h>
 
@@ -82,9 +83,8 @@ void Levels::SendRetention() {
     const auto now = parseDayStamp(today.day);
     const int day = first && now ? int(std::floor((*now - *first) / kDay)) + 1 : 1;
     const int rolling = int(retention.size());
-    // TODO(services): AnalyticsManager::LogRetention(day) and LogRollingRetention(rolling).
-    (void)day;
-    (void)rolling;
+    AnalyticsManager::LogRetention(day);
+    AnalyticsManager::LogRollingRetention(rolling);
 }
 
 }  // namespace game::save

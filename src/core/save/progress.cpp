@@ -6,6 +6,7 @@
 #include "platform/input/input.h"
 #include "platform/scene/registry.h"
 #include "race/missions/missions_config.h"
+#include "services/publisher/gevo.h"
 
 ZX_COMPONENT_NAMED(game::Progress, "Progress", Progress);
 
@@ -160,8 +161,12 @@ void Progress::Reset() {
     p.p_settings.lastRetentionDay = lastRetentionDay;
     p.p_settings.lastRetentionDate = lastRetentionDate;
     p.p_settings.retention = retention;
-    // TODO(services): the publisher's ResetInventory() and ResetWallet(), a failure logged as
-    // "Exception with [RESET_GEVO] --> ".
+    try {
+        sdk::Gevo::Instance().ResetInventory();
+        sdk::Gevo::Instance().ResetWallet();
+    } catch (const std::exception& e) {
+        zx::log::warn("Exception with [RESET_GEVO] --> {}", e.what());
+    }
 }
 
 void Progress::update() {
