@@ -102,12 +102,9 @@ void Body::create() {
 
 void Body::release() {
     if (!body_) return;
-    std::vector<Collider*> held;
-    for (Collider* c : object().getAllInChildren<Collider>(true))
-        if (c->attachedBody().get() == this) {
-            c->detach();
-            held.push_back(c);
-        }
+    // From the world's list: colliders on their way out are still held by this body.
+    const std::vector<Collider*> held = world_->collidersOn(*this);
+    for (Collider* c : held) c->detach();
     world_->native().DestroyBody(body_);
     body_ = nullptr;
     for (Collider* c : held)

@@ -137,6 +137,13 @@ void PhysicsWorld::add(Collider& c) {
 void PhysicsWorld::remove(Collider& c) {
     std::erase(colliders_, &c);
 }
+std::vector<Collider*> PhysicsWorld::collidersOn(const Body& b) const {
+    std::vector<Collider*> out;
+    for (Collider* c : colliders_)
+        if (c->attachedBody().get() == &b) out.push_back(c);
+    return out;
+}
+
 void PhysicsWorld::add(Joint& j) {
     joints_.push_back(&j);
 }

@@ -103,6 +103,8 @@ public:
     void remove(AreaEffector& e);
     void add(Collider& c);
     void remove(Collider& c);
+    /// The colliders whose shapes a body holds now.
+    std::vector<Collider*> collidersOn(const Body& b) const;
     /// Something moved by game code: synced before the next step or cast.
     void markDirty(Body& b);
     void markDirty(Collider& c);

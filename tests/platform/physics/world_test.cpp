@@ -303,3 +303,37 @@ TEST(PhysicsLayersTest, TableComesFromAFileAndBadFilesChangeNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, PartsMayGoInAnyOrder) {
+    // Each case destroys or switches off pieces of a jointed pair in one frame.
+    const std::vector<std::vector<std::string>> orders = {
+        {"collider", "body"},   {"body", "collider"},    {"body", "joint"},
+        {"connected", "joint"}, {"object", "connected"}, {"collider off", "body"},
+    };
+    for (const auto& order : orders) {
+        SCOPED_TRACE(::testing::PrintToString(order));
+        Object& a = box("A", {0.0f, 2.0f});
+        Object& b = box("B", {1.5f, 2.0f});
+        auto& hinge = a.add<HingeJoint>();
+        hinge.setConnectedBody(b.get<Body>());
+        const Ref<Object> keptA(a);
+        run(0.1);
+        for (const auto& step : order) {
+            if (step == "collider") a.get<BoxCollider>()->destroy();
+            if (step == "collider off") a.get<BoxCollider>()->setEnabled(false);
+            if (step == "body") a.get<Body>()->destroy();
+            if (step == "joint") hinge.destroy();
+            if (step == "connected") b.get<Body>()->destroy();
+            if (step == "object") a.destroy();
+        }
+        run(0.1);
+        EXPECT_TRUE(world().overlapPoint({0.0f, 2.0f}).size() <= 1u);
+        if (keptA) keptA->destroy();
+        b.destroy();
+        engine.frame();
+    }
+}
+
+}  // namespace
