@@ -1,0 +1,53 @@
+// The studio's promotion plugin, which shows promo videos in place of some adverts. The desktop
+// build has no plugin: its video is never ready, so every advert goes to the ads network.
+#pragma once
+
+#include "platform/scene/component.h"
+
+#include <functional>
+
+namespace game {
+
+/// What the plugin reports; a platform with the plugin fills these in.
+struct CrossPromoPlugin {
+    int ShowRate = 0;
+    bool IsReadyVideo = false;
+    std::function<void(bool interstitial)> show;  ///< Shows the prepared video.
+    std::function<void()> load;                   ///< Prepares the next one.
+};
+
+class PluginAndoidCrossPromo : public zx::Component {
+public:
+    static constexpr const char* objectName = "_Cross";
+    static constexpr const char* pluginName = "com.quorvel.promo.Promo";
+
+    using Plugin = CrossPromoPlugin;
+    static inline Plugin plugin;
+
+    /// Requests declined since the last promo attempt, rewarded and interstitial alike.
+    int currentshowRate = 0;
+    std::function<void()> CloseCross;
+    std::function<void()> RewardSuccess;
+
+    static PluginAndoidCrossPromo& Instance();
+
+    int ShowRate() const { return plugin.ShowRate; }
+    bool IsReady() const { return plugin.IsReadyVideo; }
+
+    /// Declines `ShowRate` requests, then tries the promo on the next one.
+    bool ShowRewardShowRate() { return countDown() && ShowRewardForce(); }
+    bool ShowInterShowRate() { return countDown() && ShowInterForce(); }
+    bool ShowRewardForce() { return showNow(false); }
+    bool ShowInterForce() { return showNow(true); }
+
+    void InvokeCloseCross();
+    void InvokeRewardSuccess();
+    void handlers(zx::Handlers& h) override;
+
+private:
+    bool countDown();
+    bool showNow(bool interstitial);
+    zx::Routine loadNext();
+};
+
+}  // namespace game
