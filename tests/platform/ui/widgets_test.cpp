@@ -1,6 +1,7 @@
 // Toggles, sliders, scroll views, layouts and the centred list, driven through real pointers.
 #include "platform/ui/circular_list.h"
 #include "platform/ui/layout_group.h"
+#include "platform/ui/pointer_trigger.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
@@ -139,6 +140,28 @@ TEST_F(Widgets, ScrollSpringsBackPastTheEndsAndTakesDragsFromButtons) {
         << "the last row at the bottom";
     tap(centre(content.object().child(17)));
     EXPECT_FALSE(ui->tappable(row)) << "clipped rows are not tappable";
+}
+
+TEST_F(Widgets, TriggerCallsTheSceneHandlersOnDragStartAndEnd) {
+    struct Picker : Component {
+        std::vector<bool> scrolling;
+        void handlers(Handlers& h) override {
+            h("Scrolling",
+              [this](const std::any& a) { scrolling.push_back(std::any_cast<bool>(a)); });
+        }
+    };
+    ScrollRect& scroll = list(10);
+    Picker& picker = canvas->object().add<Picker>();
+    PointerTrigger& trigger = scroll.object().add<PointerTrigger>();
+    const Ref<Object> target(canvas->object());
+    trigger.whenDragStarts = {{target, "Scrolling", PersistentCall::Kind::Bool, "true"}};
+    trigger.whenDragEnds = {{target, "Scrolling", PersistentCall::Kind::Bool, "false"}};
+    const float start = scroll.content->canvasPosition().y;
+    drag({640, 360}, {640, 200}, 4);
+    EXPECT_EQ(picker.scrolling, (std::vector<bool>{true, false}));
+    EXPECT_GT(scroll.content->canvasPosition().y, start) << "the list still scrolls";
+    tap({640, 360});
+    EXPECT_EQ(picker.scrolling.size(), 2u) << "a tap is no drag";
 }
 
 TEST_F(Widgets, CircularListReportsTheCentredEntry) {
