@@ -2,6 +2,7 @@
 // real frames.
 #include "platform/render/follow_camera.h"
 #include "platform/device/log.h"
+#include "platform/physics/body.h"
 #include "platform/render/parallax.h"
 #include "platform/render/zoom_zone.h"
 #include "platform/scene/engine.h"
@@ -56,6 +57,24 @@ TEST_F(CameraTest, AtConstantSpeedLeadsSteadilyWithoutPassingTheGoal) {
     // Settled, the camera moves exactly as the car does.
     for (size_t i = xs.size() - 60; i < xs.size(); ++i)
         EXPECT_NEAR(xs[i] - xs[i - 1], perFrame, 1e-3f) << "judder at frame " << i;
+}
+
+TEST_F(CameraTest, FollowsABodyOnItsDrawnPosesWithoutJudder) {
+    // Physics steps at 50 a second and frames run at 60: the camera must see the interpolated
+    // pose of each frame, or it would jump by one step's travel in some frames and none in others.
+    auto& body = car->add<Body>();
+    body.setType(BodyType::Kinematic);
+    body.setVelocity({6, 0});
+    cam->addTarget(*car);
+    engine.run(3);
+    std::vector<float> steps;
+    float last = camX();
+    for (int i = 0; i < 60; ++i) {
+        engine.frame();
+        steps.push_back(camX() - last);
+        last = camX();
+    }
+    for (float step : steps) EXPECT_NEAR(step, 6.0f / 60, 2e-3f);
 }
 
 TEST_F(CameraTest, ApproachesAMovedTargetWithoutOvershoot) {
