@@ -5,6 +5,7 @@
 // Supported: bool, int, int64_t, float, double, std::string, Vec2, Color, enums, Ref<T>,
 // std::vector and std::optional of any of these, and records (any type with a
 // `void fields(Fields&)` member). An empty optional is a null member: text forms leave it out.
+// A type with a text form of its own (`text()` and a static `fromText`) is visited as a string.
 #pragma once
 
 #include "platform/scene/math.h"
@@ -37,6 +38,14 @@ template <class T>
 struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
+
+/// A value written as one text: `std::string text() const` and
+/// `static std::optional<T> fromText(std::string_view)`; text that does not read keeps the value.
+template <class T>
+concept HasTextForm = requires(const T& v, std::string_view s) {
+    { v.text() } -> std::convertible_to<std::string>;
+    { T::fromText(s) } -> std::same_as<std::optional<T>>;
+};
 
 template <class E>
 struct EnumNames {
@@ -143,6 +152,11 @@ private:
             else
                 enumField(name, v, {});
             value = T(v);
+        } else if constexpr (HasTextForm<T>) {
+            std::string text = value.text();
+            field(name, text);
+            if (reading())
+                if (auto parsed = T::fromText(text)) value = *parsed;
         } else if constexpr (requires { value.fields(*this); } && !std::is_base_of_v<Lifetime, T>) {
             if (!beginRecord(name, itemTypeName<T>())) return;
             value.fields(*this);
