@@ -237,20 +237,29 @@ TEST_F(AppTest, SigtermQuitsCleanly) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        AppOptions o = options(false);
-        o.mode = AppMode::Window;
-        o.windowed = true;
+        // The child never returns into the test runner, whatever happens.
         int status = 3;
-        {
+        try {
+            AppOptions o = options(false);
+            o.mode = AppMode::Window;
+            o.windowed = true;
             App app(o, {});
             app.engine().system<AppState>().quitting.add([&] { (void)!write(quitted[1], "q", 1); });
             (void)!write(ready[1], "r", 1);
             status = app.run();
+        } catch (...) {
+            status = 4;
         }
         _exit(status);
     }
+    // Only the child writes, so a child that dies early ends the reads.
+    close(ready[1]);
+    close(quitted[1]);
     char c = 0;
-    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    if (read(ready[0], &c, 1) != 1) {
+        waitpid(child, nullptr, 0);
+        FAIL() << "the app did not start";
+    }
     usleep(100 * 1000);  // into the loop
     kill(child, SIGTERM);
     int status = 0;
@@ -259,7 +268,8 @@ TEST_F(AppTest, SigtermQuitsCleanly) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(read(quitted[0], &c, 1), 1);
     EXPECT_EQ(c, 'q');
-    for (int fd : {ready[0], ready[1], quitted[0], quitted[1]}) close(fd);
+    close(ready[0]);
+    close(quitted[0]);
 }
 
 TEST_F(AppTest, F11AndWindowedLeaveFullScreen) {

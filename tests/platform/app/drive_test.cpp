@@ -158,7 +158,10 @@ TEST_F(DriverTest, KillEndsTheProcessAtOnceWithStatusZero) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        drive("wait 0.1\nkill\ntest-log-error");
+        try {
+            drive("wait 0.1\nkill\ntest-log-error");
+        } catch (...) {
+        }
         _exit(3);  // not reached: kill leaves first
     }
     int status = 0;
