@@ -20,12 +20,12 @@ void Camera::fields(Fields& f) {
         "targetHeight", targetHeight);
 }
 
-void Camera::onEnable() {
-    engine().system<RenderSystem>().add(*this);
-}
-
-void Camera::onDisable() {
-    engine().system<RenderSystem>().remove(*this);
+void Camera::activeChanged(bool active) {
+    auto& system = engine().system<RenderSystem>();
+    if (active)
+        system.add(*this);
+    else
+        system.remove(*this);
 }
 
 Camera* Camera::main() {

@@ -26,8 +26,6 @@ public:
     int targetHeight = 512;
 
     void fields(Fields& f) override;
-    void onEnable() override;
-    void onDisable() override;
 
     /// The camera of the scene's main view: the enabled one tagged "MainCamera", else the enabled
     /// one of lowest depth; nullptr without cameras.
@@ -45,6 +43,9 @@ public:
     Affine worldToPixels() const;
     Vec2 worldToScreen(Vec2 world) const { return worldToPixels().apply(world); }
     Vec2 screenToWorld(Vec2 pixels) const { return worldToPixels().inverse().apply(pixels); }
+
+protected:
+    void activeChanged(bool active) final;
 
 private:
     friend class RenderSystem;

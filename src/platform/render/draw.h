@@ -132,8 +132,7 @@ private:
 };
 
 /// Base of components that draw in the world through cameras: sprites, meshes, lines, particles.
-/// While active and enabled it is listed with the RenderSystem; a subclass that overrides onEnable
-/// or onDisable calls these too.
+/// While active and enabled it is listed with the RenderSystem.
 class Renderer : public Component {
 public:
     std::string sortingLayer = "Default";
@@ -148,10 +147,11 @@ public:
     /// Adds its triangles, in world units.
     virtual void draw(DrawList& list) const = 0;
 
-    void onEnable() override;
-    void onDisable() override;
     /// Whether some camera drew it in the last frame drawn.
     bool isVisible() const { return visible_; }
+
+protected:
+    void activeChanged(bool active) final;
 
 private:
     friend class RenderSystem;

@@ -29,12 +29,13 @@ std::vector<std::string> readSortingLayers() {
 
 }  // namespace
 
-void Renderer::onEnable() {
-    engine().system<RenderSystem>().add(*this);
-}
-
-void Renderer::onDisable() {
-    engine().system<RenderSystem>().remove(*this);
+void Renderer::activeChanged(bool active) {
+    auto& system = engine().system<RenderSystem>();
+    if (active) {
+        system.add(*this);
+        return;
+    }
+    system.remove(*this);
     visible_ = false;
 }
 

@@ -45,10 +45,12 @@ void Component::refreshActive(bool objectActive) {
     if (now) {
         e.enlist(*this);
         if (!started_) e.scheduleStart(*this);
+        e.guarded(owner_, [this] { activeChanged(true); });
         e.guarded(owner_, [this] { onEnable(); });
     } else {
         e.delist(*this);
         e.guarded(owner_, [this] { onDisable(); });
+        e.guarded(owner_, [this] { activeChanged(false); });
     }
 }
 

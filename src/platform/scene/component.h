@@ -124,6 +124,11 @@ public:
         return Ref<T>(dynamic_cast<T*>(this));
     }
 
+protected:
+    /// Runs just before onEnable and just after onDisable, for platform base classes that list
+    /// their instances with a system whatever their subclasses do in those callbacks.
+    virtual void activeChanged(bool /*active*/) {}
+
 private:
     friend class Object;
     friend class Engine;

@@ -107,6 +107,29 @@ TEST_F(RenderTest, SortsByLayerThenOrderThenListingAndCullsByMaskAndBounds) {
     EXPECT_EQ(names(renders().visibleTo(cam)), (std::vector<std::string>{"far-away"}));
 }
 
+/// A renderer with callbacks of its own, which do not call up to the base.
+struct Blinker : SpriteRenderer {
+    void onEnable() override {}
+    void onDisable() override {}
+};
+
+TEST_F(RenderTest, RenderersAreListedWhileActiveWhateverTheirOwnCallbacksDo) {
+    boxSprite(store());
+    Camera& cam = camera();
+    Object& o = scene().create("blinker");
+    auto& b = o.add<Blinker>();
+    b.sprite = "test/box";
+    EXPECT_EQ(names(renders().visibleTo(cam)), (std::vector<std::string>{"blinker"}));
+    o.setActive(false);
+    EXPECT_TRUE(renders().visibleTo(cam).empty());
+    o.setActive(true);
+    b.setEnabled(false);
+    EXPECT_TRUE(renders().visibleTo(cam).empty());
+    b.destroy();
+    engine.frame();
+    EXPECT_TRUE(renders().visibleTo(cam).empty());
+}
+
 TEST_F(RenderTest, CamerasDrawInDepthOrderAndTheMainOneIsTagged) {
     Camera& back = camera();
     Camera& front = camera();
