@@ -160,3 +160,5 @@ private:
 };
 
 }  // namespace zx
+
+ZX_ENUM_NAMES(zx::BlendMode, {"Alpha", 0}, {"Additive", 1});
