@@ -9,7 +9,7 @@
 
 namespace zx {
 
-std::optional<Image> readImage(const std::string& path) {
+std::optional<PixelImage> readImage(const std::string& path) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         log::error("{}: {}", path, IMG_GetError());
@@ -21,7 +21,7 @@ std::optional<Image> readImage(const std::string& path) {
         log::error("{}: {}", path, SDL_GetError());
         return std::nullopt;
     }
-    Image image{rgba->w, rgba->h, std::vector<uint32_t>(size_t(rgba->w) * size_t(rgba->h))};
+    PixelImage image{rgba->w, rgba->h, std::vector<uint32_t>(size_t(rgba->w) * size_t(rgba->h))};
     for (int y = 0; y < image.height; ++y)
         std::memcpy(image.pixels.data() + size_t(y) * size_t(image.width),
                     static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch),
@@ -30,7 +30,7 @@ std::optional<Image> readImage(const std::string& path) {
     return image;
 }
 
-bool writePng(const std::string& path, const Image& image) {
+bool writePng(const std::string& path, const PixelImage& image) {
     if (image.pixels.size() != size_t(image.width) * size_t(image.height) || image.width <= 0) {
         log::error("{}: no picture to write", path);
         return false;

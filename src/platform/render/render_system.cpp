@@ -177,7 +177,7 @@ std::vector<uint32_t> RenderSystem::capture(glm::ivec2& size) {
 }
 
 bool RenderSystem::screenshot(const std::string& path) {
-    Image image;
+    PixelImage image;
     glm::ivec2 size{0, 0};
     image.pixels = capture(size);
     if (image.pixels.empty()) return false;

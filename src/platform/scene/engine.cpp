@@ -153,14 +153,23 @@ void Engine::forEachListed(void (Component::*callback)()) {
     }
 }
 
+void Engine::forEachSystem(void (System::*phase)()) {
+    // A system may create another one inside its phase: walk a snapshot.
+    std::vector<System*> snapshot;
+    for (auto& s : systems_) snapshot.push_back(s.get());
+    for (System* s : snapshot) guarded(nullptr, [&] { (s->*phase)(); });
+}
+
 void Engine::frame() {
     const int steps = time_.beginFrame();
-    for (auto& s : systems_) guarded(nullptr, [&] { s->beginFrame(); });
+    forEachSystem(&System::beginFrame);
     runStarts();
     for (int i = 0; i < steps; ++i) {
         time_.beginFixedStep();
         forEachListed(&Component::fixedUpdate);
-        for (auto& s : systems_) guarded(nullptr, [&] { s->fixedStep(time_.fixedDeltaTime()); });
+        std::vector<System*> snapshot;
+        for (auto& s : systems_) snapshot.push_back(s.get());
+        for (System* s : snapshot) guarded(nullptr, [&] { s->fixedStep(time_.fixedDeltaTime()); });
         scheduler_.afterPhysicsStep();
         time_.endFixedStep();
     }
@@ -168,12 +177,12 @@ void Engine::frame() {
     forEachListed(&Component::update);
     scheduler_.afterFrame();
     forEachListed(&Component::lateUpdate);
-    for (auto& s : systems_) guarded(nullptr, [&] { s->lateFrame(); });
-    for (auto& s : systems_) guarded(nullptr, [&] { s->render(); });
+    forEachSystem(&System::lateFrame);
+    forEachSystem(&System::render);
     scheduler_.atEndOfFrame();
     processDestroys();
     guarded(nullptr, [this] { scenes_.processQueue(); });
-    for (auto& s : systems_) guarded(nullptr, [&] { s->endFrame(); });
+    forEachSystem(&System::endFrame);
 }
 
 void Engine::run(double seconds) {

@@ -133,6 +133,7 @@ public:
 private:
     void runStarts();
     void forEachListed(void (Component::*callback)());
+    void forEachSystem(void (System::*phase)());
     void processDestroys();
     void logException(const Object* where, const char* what);
 
