@@ -20,7 +20,7 @@ struct AudioTest : ::testing::Test {
     }
     AudioSystem& audio() {
         auto& a = engine.system<AudioSystem>();
-        a.setRoot(std::filesystem::path(__FILE__).parent_path() / "clips");
+        a.setRoot(std::filesystem::path(ZORBIX_TESTS_DIR) / "platform/audio/clips");
         return a;
     }
     Engine engine;
