@@ -10,7 +10,8 @@ namespace zx {
 class Mirror : public Component {
 public:
     void handlers(Handlers& h) override;
-    /// Mirrors the object about its own origin, and the velocities of the bodies in its tree.
+    /// Mirrors the object where its first body stands (about its origin when it is not a root or
+    /// has no body), and the velocities of the bodies in its tree.
     void flip();
     bool mirrored() const;
 };

@@ -1,6 +1,7 @@
 // A suspension car of hubs on sliders and springs with motor hinges to its wheels: it drives,
 // mirrors, rolls over seams, and repeats itself exactly.
 #include "physics_fixture.h"
+#include "platform/physics/mirror.h"
 
 #include <cmath>
 
@@ -120,6 +121,22 @@ TEST_F(PhysicsTest, MirroringALiveCarTurnsItAround) {
     // It turned about the root, then drove back past where it was.
     EXPECT_LT(car.body->position().x, x - 1.0f);
     EXPECT_GT(car.body->position().y, 0.5f) << "wheels and hubs came along";
+    for (Object* w : car.wheels) EXPECT_NEAR(w->position().y, 0.45f, 0.1f);
+}
+
+TEST_F(PhysicsTest, TurningACarRoundKeepsItWhereItStands) {
+    floor();
+    CarParts car = buildCar(scene(), {0.0f, 1.2f}, false);
+    car.root->add<Mirror>();
+    run(1.5);
+    const Vec2 at = car.body->position();
+    ASSERT_GT(at.x, 1.0f) << "drove away from the root";
+    car.root->get<Mirror>()->flip();
+    engine.frame();
+    EXPECT_NEAR(car.body->position().x, at.x, 0.2f) << "turned where it stood";
+    EXPECT_TRUE(car.root->get<Mirror>()->mirrored());
+    run(1.5);
+    EXPECT_LT(car.body->position().x, at.x - 1.0f) << "and drives back";
     for (Object* w : car.wheels) EXPECT_NEAR(w->position().y, 0.45f, 0.1f);
 }
 
