@@ -1,0 +1,263 @@
+#include "core/game/game.h"
+
+#include "core/game/quit_game.h"
+#include "platform/audio/audio_system.h"
+#include "platform/device/log.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/registry.h"
+#include "platform/storage/settings_store.h"
+#include "services/publisher/gevo.h"
+#include "services/publisher/gevo_implementation_base.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <utility>
+
+ZX_COMPONENT_NAMED(game::Game, "Game", Game);
+
+namespace game {
+
+namespace {
+
+constexpr const char* kConnectionKey = "gp_connect";
+constexpr double kAfterSavesWait = 1.0;
+
+constexpr std::array<std::pair<Game::gameState, std::string_view>, 17> kStateNames{{
+    {Game::gameState::None, "None"},
+    {Game::gameState::Preloader, "Preloader"},
+    {Game::gameState::Menu, "Menu"},
+    {Game::gameState::Comics, "Comics"},
+    {Game::gameState::Levels, "Levels"},
+    {Game::gameState::Shop, "Shop"},
+    {Game::gameState::ToDoList, "ToDoList"},
+    {Game::gameState::PausedRace, "PausedRace"},
+    {Game::gameState::PreRace, "PreRace"},
+    {Game::gameState::Race, "Race"},
+    {Game::gameState::Finish, "Finish"},
+    {Game::gameState::PrevState, "PrevState"},
+    {Game::gameState::Tutorial, "Tutorial"},
+    {Game::gameState::Fortune, "Fortune"},
+    {Game::gameState::Arena, "Arena"},
+    {Game::gameState::Lab, "Lab"},
+    {Game::gameState::Monstropedia, "Monstropedia"},
+}};
+
+void setTimeScale(float scale) {
+    zx::engine().time().setTimeScale(scale);
+}
+
+}  // namespace
+
+Game& Game::instance() {
+    if (instance_) return *instance_;
+    zx::Object& object = zx::engine().scenes().persistent().create(objectName);
+    return object.add<Game>();
+}
+
+void Game::awake() {
+    instance_ = this;
+    GameBase::awake();
+    zx::engine().atShutdown([] {
+        instance_ = nullptr;
+        currentState_ = gameState::None;
+        previousState_ = gameState::Menu;
+    });
+}
+
+void Game::onEnable() {
+    rewardHandler_ = sdk::Gevo::Instance().OnReward.add(
+        [this](const sdk::PushNotificationRewardResponse& r) { onReward(r); }, this);
+}
+
+void Game::onDisable() {
+    sdk::Gevo::Instance().OnReward.remove(rewardHandler_);
+}
+
+void Game::onStart() {
+    preloaderSceneName = "Preloader";
+    QuitGame::instance();
+}
+
+void Game::onDestroy() {
+    GameBase::onDestroy();
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void Game::onReward(const sdk::PushNotificationRewardResponse& response) {
+    zx::log::info("PushNotification Gevo Reward");
+    sdk::PlayerDataHelper* player = sdk::Gevo::PlayerData();
+    if (!player || !player->Wallet) return;
+    const sdk::NotificationRewardData& reward = response.data.eventData;
+    player->Wallet->Add(reward.currencyId, reward.reward, sdk::PlayerDataUpdateReasons::EventReward,
+                        "");
+}
+
+void Game::OnStateChange(gameState gs) {
+    const gameState old = currentState_;
+    currentState_ = gs == gameState::PrevState ? previousState_ : gs;
+    previousState_ = old;
+    if (instance_) {
+        instance_->chooseMusicAndTime(currentState_, previousState_);
+        instance_->innerStates.clear();
+    }
+}
+
+void Game::chooseMusicAndTime(gameState state, gameState previous) {
+    switch (state) {
+        case gameState::Preloader:
+            setTimeScale(1);
+            break;
+        case gameState::Comics:
+            interfaceMusic();
+            break;
+        case gameState::Levels:
+            if (previous != gameState::Shop) interfaceMusic();
+            setTimeScale(1);
+            break;
+        case gameState::Shop:
+            if (previous == gameState::Finish) playMusic("music_interface2", true);
+            break;
+        case gameState::ToDoList:
+            stopMusic();
+            break;
+        case gameState::PausedRace:
+            pauseSound(true);
+            setTimeScale(0);
+            break;
+        case gameState::PreRace:
+            raceAtleastOne = true;
+            if (previous == gameState::Preloader) gameplayMusic();
+            setTimeScale(1);
+            break;
+        case gameState::Race:
+            if (previous == gameState::PausedRace || previous == gameState::Race) pauseSound(false);
+            setTimeScale(1);
+            break;
+        case gameState::Finish:
+            if (previous == gameState::Race) {
+                playMusic("music_level_end", false);
+                start(afterFinishMusic());
+            }
+            break;
+        case gameState::Tutorial:
+            if (!musicPlaying()) gameplayMusic();
+            break;
+        default:
+            break;
+    }
+}
+
+void Game::interfaceMusic() {
+    if (musicPlaying()) return;
+    playMusic(raceAtleastOne ? "music_interface2" : "music_interface", true);
+}
+
+void Game::gameplayMusic() {
+    playMusic(engine().random().range(0, 2) == 0 ? "music_gameplay1" : "music_gameplay2", true);
+}
+
+zx::Routine Game::afterFinishMusic() {
+    while (true) {
+        if (currentState_ == gameState::PreRace || currentState_ == gameState::Levels) co_return;
+        if (!musicPlaying()) break;
+        co_await zx::nextFrame();
+    }
+    playMusic("music_interface2", true);
+}
+
+void Game::playMusic(std::string_view name, bool loop) {
+    zx::AudioSystem& audio = zx::engine().system<zx::AudioSystem>();
+    audio.playMusic(fmt::format("music/{}.ogg", name), 1.0f, loop);
+}
+
+void Game::stopMusic() {
+    zx::engine().system<zx::AudioSystem>().stopMusic();
+}
+
+bool Game::musicPlaying() {
+    return zx::engine().system<zx::AudioSystem>().musicState() == zx::SoundState::Playing;
+}
+
+void Game::pauseSound(bool paused) {
+    zx::AudioSystem& audio = zx::engine().system<zx::AudioSystem>();
+    if (paused) {
+        audio.pauseMusic();
+        audio.pauseAll();
+    } else {
+        audio.resumeMusic();
+        audio.resumeAll();
+    }
+}
+
+void Game::PauseAudio() {
+    pauseSound(true);
+}
+
+void Game::ResumeAudio() {
+    pauseSound(false);
+}
+
+void Game::InitGameCenter() {}
+
+void Game::PushInnerState(std::string inner_id, std::function<void()> onClose) {
+    instance().innerStates.push_back({std::move(inner_id), std::move(onClose)});
+}
+
+bool Game::PopInnerState(std::string_view inner_id, bool executeClose) {
+    std::vector<InnerState>& stack = instance().innerStates;
+    if (stack.empty()) return false;
+    const bool takeOff =
+        inner_id.empty() ? stack.back().inner_id != kShopLoad : stack.back().inner_id == inner_id;
+    if (!takeOff) return true;
+    InnerState top = std::move(stack.back());
+    stack.pop_back();
+    if (executeClose && top.onClose) top.onClose();
+    return true;
+}
+
+void Game::LoadLevel(const std::string& nextScene, bool withPreloader) {
+    instance().p_LoadLevel(nextScene, withPreloader);
+}
+
+void Game::LoadLevelAdditive(const std::string& levelName) {
+    zx::SceneManager& scenes = zx::engine().scenes();
+    if (!scenes.exists(levelName)) zx::log::error("{} scene doesn't exists!", levelName);
+    scenes.load(levelName, zx::LoadMode::Additive);
+}
+
+void Game::LoadLevel(int, int) {
+    LoadLevel("Race", false);
+}
+
+int Game::GPWasConnected() {
+    return zx::engine().system<zx::SettingsStore>().getInt(kConnectionKey, -1);
+}
+
+void Game::OnGameServicesConnection(bool connected) {
+    zx::engine().system<zx::SettingsStore>().setInt(kConnectionKey, connected ? 1 : 0);
+}
+
+zx::Routine Game::OnSavesLoaded() {
+    co_await zx::until([] { return currentState_ == gameState::Levels; });
+    zx::log::info("CLOUD_SAVE_SHOW");
+    co_await zx::seconds(kAfterSavesWait);
+}
+
+int Game::RandomMusic() {
+    return zx::engine().random().range(1, 6);
+}
+
+std::string_view Game::nameOf(gameState state) {
+    for (auto& [s, name] : kStateNames)
+        if (s == state) return name;
+    return "None";
+}
+
+Game::gameState Game::stateNamed(std::string_view name) {
+    for (auto& [s, n] : kStateNames)
+        if (n == name) return s;
+    return gameState::None;
+}
+
+}  // namespace game
