@@ -45,6 +45,7 @@ void Gevo::Initialize() {
         gameData_.reset();
         playerData_.reset();
         instance_.reset();
+        GevoHelperWrapper::reset();
     });
     gameData_ = GameDataObject = std::make_shared<GevoGameDataHelper>(sdk);
     playerData_ = PlayerDataObject = std::make_shared<PlayerDataHelper>(sdk);
