@@ -101,6 +101,18 @@ std::string lookup(const Table& table, int index) {
     return std::string(table[size_t(index)]);
 }
 
+/// A kind's template name; the kind `none` logs "none!", one without a template "invalid name!".
+template <class Table>
+std::string checkedName(const Table& table, int index, int none) {
+    if (index == none) {
+        zx::log::warn("none!");
+        return {};
+    }
+    std::string name = lookup(table, index);
+    if (name.empty()) zx::log::warn("invalid name!");
+    return name;
+}
+
 /// The fill: templates and counts, in the order they are made.
 std::vector<std::pair<std::string, int>> fillTable() {
     using P = Pool;
@@ -198,88 +210,60 @@ std::string Pool::Name(Particle kind) {
 }
 
 std::string Pool::Name(Explosion kind) {
-    return explosionName(kind).value_or("");
-}
-
-std::optional<std::string> Pool::explosionName(Explosion kind) {
-    if (kind == Explosion::none) {
-        zx::log::warn("none!");
-        return std::nullopt;
-    }
-    const int k = int(kind);
-    if (k < 0 || k >= int(kExplosionNames.size())) {
-        zx::log::warn("invalid name!");
-        return std::nullopt;
-    }
-    return std::string(kExplosionNames[size_t(k)]);
+    return checkedName(kExplosionNames, int(kind), int(Explosion::none));
 }
 
 std::string Pool::Name(Bombs kind) {
-    std::string name = lookup(kBombNames, int(kind));
-    if (name.empty()) zx::log::warn("invalid name!");
-    return name;
+    return checkedName(kBombNames, int(kind), -1);
 }
 
 std::string Pool::Name(Bonus kind) {
-    if (kind == Bonus::none) {
-        zx::log::warn("none!");
-        return {};
-    }
-    std::string name = lookup(kBonusNames, int(kind));
-    if (name.empty()) zx::log::warn("invalid name!");
-    return name;
+    return checkedName(kBonusNames, int(kind), int(Bonus::none));
 }
 
 std::string Pool::Name(Trash kind) {
-    if (kind == Trash::none) {
-        zx::log::warn("none!");
-        return {};
-    }
-    std::string name = lookup(kTrashNames, int(kind));
-    if (name.empty()) zx::log::warn("invalid name!");
-    return name;
+    return checkedName(kTrashNames, int(kind), int(Trash::none));
 }
 
 std::string Pool::Name(Scraps kind) {
     if (kind == Scraps::none) return {};
-    std::string name = lookup(kScrapNames, int(kind));
-    if (name.empty()) zx::log::warn("invalid name!");
-    return name;
+    return checkedName(kScrapNames, int(kind), -1);
 }
 
-zx::Object* Pool::spawned(zx::Object* o, std::string_view layer) {
+template <class Kind, class Where>
+zx::Object* Pool::spawn(Kind kind, Where&& where, std::string_view layer) {
+    const std::string name = Name(kind);
+    if (name.empty()) return nullptr;
+    zx::Object* o = instance().spawnAtPoint(name, where);
     if (o) SetParticleSystemSortingLayer(o, layer);
     return o;
 }
 
 zx::Object* Pool::Animate(Explosion kind, zx::Vec2 position, std::string_view layer) {
-    const std::string name = Name(kind);
-    return name.empty() ? nullptr : spawned(instance().spawnAtPoint(name, position), layer);
+    return spawn(kind, position, layer);
 }
 
 zx::Object* Pool::Animate(std::string_view templateName, zx::Vec2 position,
                           std::string_view layer) {
-    return spawned(instance().spawnAtPoint(templateName, position), layer);
+    zx::Object* o = instance().spawnAtPoint(templateName, position);
+    if (o) SetParticleSystemSortingLayer(o, layer);
+    return o;
 }
 
 zx::Object* Pool::Animate(Trash kind, zx::Vec2 position, std::string_view layer) {
-    const std::string name = Name(kind);
-    return name.empty() ? nullptr : spawned(instance().spawnAtPoint(name, position), layer);
+    return spawn(kind, position, layer);
 }
 
 zx::Object* Pool::Animate(Bombs kind, zx::Vec2 position, std::string_view layer) {
-    const std::string name = Name(kind);
-    return name.empty() ? nullptr : spawned(instance().spawnAtPoint(name, position), layer);
+    return spawn(kind, position, layer);
 }
 
 zx::Object* Pool::Animate(Explosion kind, zx::Object& follow, std::string_view layer) {
-    const std::string name = Name(kind);
-    return name.empty() ? nullptr : spawned(instance().spawnAtPoint(name, follow), layer);
+    return spawn(kind, follow, layer);
 }
 
 zx::Object* Pool::Animate(Bonus kind, zx::Object& follow, std::string_view layer) {
-    const std::string name = Name(kind);
-    return name.empty() ? nullptr : spawned(instance().spawnAtPoint(name, follow), layer);
+    return spawn(kind, follow, layer);
 }
 
 void Pool::SetParticleSystemSortingLayer(zx::Object* g, std::string_view layer) {

@@ -88,8 +88,9 @@ public:
     void ReCacheAll();
 
 private:
-    static zx::Object* spawned(zx::Object* o, std::string_view layer);
-    static std::optional<std::string> explosionName(Explosion kind);
+    /// Spawns the template of a kind at a point or on a followed object, on a sorting layer.
+    template <class Kind, class Where>
+    static zx::Object* spawn(Kind kind, Where&& where, std::string_view layer);
     static inline Pool* instance_ = nullptr;
 };
 
