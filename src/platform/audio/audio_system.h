@@ -99,6 +99,8 @@ public:
     const std::string& musicPath() const { return music_.path; }
     /// Seconds of the current track; 0 when unknown.
     double musicDuration() const { return music_.duration; }
+    /// Seconds since the track started (counting every loop); 0 when there is none.
+    double musicElapsed() const { return music_.elapsed; }
 
     /// Holds every sound while the app is in the background, leaving each play's own state.
     void suspend(bool suspended);

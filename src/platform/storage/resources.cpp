@@ -69,6 +69,19 @@ bool isAssetsFolder(const fs::path& p) {
     return !p.empty() && fs::is_directory(p, ec);
 }
 
+/// Where the build writes the text assets it makes (the sound catalogue): "text" beside the
+/// executable of an installed game, else the build's own folder.
+fs::path bakedTextFolder() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && isAssetsFolder(exe.parent_path() / "text")) return exe.parent_path() / "text";
+#ifdef ZORBIX_TEXT_DIR
+    return ZORBIX_TEXT_DIR;
+#else
+    return {};
+#endif
+}
+
 }  // namespace
 
 struct Resources::Pending {
@@ -149,6 +162,11 @@ std::optional<std::string> Resources::text(std::string_view name) const {
         const fs::path p = find(kind, name);
         if (!p.empty()) return readFile(p);
     }
+    const fs::path baked = bakedTextFolder();
+    std::error_code ec;
+    if (baked.empty() || name.find("..") != std::string_view::npos) return std::nullopt;
+    const fs::path file = baked / (std::string(name) + ".xml");
+    if (fs::is_regular_file(file, ec)) return readFile(file);
     return std::nullopt;
 }
 

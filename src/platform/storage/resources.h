@@ -49,7 +49,8 @@ public:
     void setRoot(std::filesystem::path root);
 
     // ---- text assets: assets/config/ and assets/text/, by name with or without folders ----
-    /// The text of an asset ("audio", "GameData/Level_1_2"); nullopt when there is none.
+    /// The text of an asset ("PriceConfigSettings", "GameData/Level_1_2"); then the XML text
+    /// assets that the build writes ("audio"); nullopt when there is none.
     std::optional<std::string> text(std::string_view name) const;
 
     // ---- object templates: assets/templates/**/NAME.yaml ----
