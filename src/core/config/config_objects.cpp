@@ -3,7 +3,6 @@
 #include "core/config/physics_settings.h"
 #include "core/config/price_config.h"
 #include "core/config/shop_manager.h"
-#include "race/missions/missions_config.h"
 
 #include <algorithm>
 
@@ -20,9 +19,6 @@ PhysicsSettings& PhysicsSettings::instance() {
 }
 LevelDifficultySettings& LevelDifficultySettings::instance() {
     return configInstance<LevelDifficultySettings>();
-}
-MissionsConfig& MissionsConfig::instance() {
-    return configInstance<MissionsConfig>();
 }
 
 void ShopManager::SortByName(std::vector<Item>& list) {

@@ -1,4 +1,5 @@
-// One achievement of the save: its name, the count reached and whether it was completed or claimed.
+// One achievement of the save: a counter that completes the first time it reaches the count its
+// caller needs, and then pays its ruby reward at once.
 #pragma once
 
 #include "platform/scene/fields.h"
@@ -21,11 +22,33 @@ struct AchievementItem {
     int reward = 0;  ///< Rubies paid at completion.
     AchievementStatus statusOfAchievement = AchievementStatus::Opened;
 
+    /// Adds to the count, then checks it against `count` needed.
+    void IncreaseCounter(float value, float count);
+    /// Completes an open record whose count has reached `counts`: pays the reward and marks it
+    /// claimed.
+    void CheckForCompletion(float counts);
+    /// Credits the reward to the wallet and marks the record claimed.
+    void OnRewardClaimed();
+    void SetCounter(float value);
+    bool IsCompleted() const { return statusOfAchievement != AchievementStatus::Opened; }
+    bool IsClaimed() const { return statusOfAchievement == AchievementStatus::Claimed; }
+    void Refresh() { currentCount = 0; }
+    /// Whole percent 0..100 of the count needed at the last check.
+    int GetProgress() const;
+    /// Takes the display name, reward, needed count and description from the configuration.
+    void PreSetup();
+
+    /// The needed count of the last check; not saved.
+    float countNeeded() const { return countNeeded_; }
+
     void fields(zx::Fields& f) {
         f("name", name)("realName", realName)("description", description)(
             "currentCount", currentCount)("reward", reward)("statusOfAchievement",
                                                             statusOfAchievement);
     }
+
+private:
+    float countNeeded_ = -1;
 };
 
 }  // namespace game
