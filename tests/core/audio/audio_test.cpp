@@ -134,6 +134,8 @@ TEST_F(AudioFacade, DuringTheBossMiniGameOnlyItsOwnSoundsPlay) {
     EXPECT_EQ(Audio::PlayRandom({kClick, "minigame_tap"}), SoundId(""));
     EXPECT_EQ(Audio::PlayAsyncRandom({"minigame_tap"}), SoundId(""));
     EXPECT_EQ(alive(), 0u);
+    EXPECT_EQ(Audio::PlayAsync("minigame_tap"), SoundId("minigame_tap"));
+    EXPECT_EQ(alive(), 1u);
 
     Audio::PlayBackgroundMusic(kTune);
     EXPECT_TRUE(Audio::isBackgroundMusicPlaying()) << "music is not gated";
@@ -157,4 +159,97 @@ TEST_F(AudioFacade, TheManagerLivesAcrossLoadsAndIsMadeAgainAfterItWasDestroyed)
     EXPECT_FALSE(QVLK::AudioManager::exists()) << "stopping the music makes no new manager";
     EXPECT_EQ(Audio::Play(kClick), SoundId(kClick));
     EXPECT_EQ(manager().fileNames.count(kClick), 1u) << "the new one reads the catalogue again";
+}
+
+TEST(SoundCatalogue, EverySoundTheGamePlaysIsCataloguedWithItsClip) {
+    zx::Engine engine;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    QVLK::AudioManager& manager = QVLK::AudioManager::instance();
+    const std::vector<std::string> played{"actor_bite_01",
+                                          "actor_gadget_shield_sn",
+                                          "begin",
+                                          "bns_bomb_pickup_sn",
+                                          "bns_health",
+                                          "bns_health_man_01_sn",
+                                          "bns_health_pickup_sn",
+                                          "bns_rubi_pickup_sn",
+                                          "bns_super_pickup_sn",
+                                          "bns_turbo_pickup_sn",
+                                          "boosters_activation",
+                                          "boosters_denied",
+                                          "boosters_purchase",
+                                          "btn_denied",
+                                          "bullet_electrick",
+                                          "chest_appears",
+                                          "chest_opens",
+                                          "crash_car_01_sn",
+                                          "crash_car_02_sn",
+                                          "crash_car_03_sn",
+                                          "crash_car_04_sn",
+                                          "crash_car_05_sn",
+                                          "doors_finish",
+                                          "drill",
+                                          "drop_items",
+                                          "enemies_stinger",
+                                          "exp_bomb",
+                                          "exp_tnt_05_sn",
+                                          "fortune",
+                                          "fortuneWin",
+                                          "fuel",
+                                          "fuel-1",
+                                          "gfx_bomb_01_sn",
+                                          "gfx_bomb_02_sn",
+                                          "gfx_cage_01_sn",
+                                          "gfx_cage_02_sn",
+                                          "gfx_earthquake_01_sn",
+                                          "gfx_earthquake_02_sn",
+                                          "gfx_freeze_01_sn",
+                                          "gfx_freeze_02_sn",
+                                          "gfx_gamestart_01_sn",
+                                          "gfx_gamestart_02_sn",
+                                          "gfx_rocket_01_sn",
+                                          "gfx_storm_00_sn",
+                                          "gfx_storm_01_sn",
+                                          "gfx_storm_02_sn",
+                                          "gfx_turbo_01_sn",
+                                          "gui_button_02_sn",
+                                          "gui_denied",
+                                          "gui_lose_screen",
+                                          "gui_lose_sound2",
+                                          "gui_scoring",
+                                          "gui_screen_on",
+                                          "gui_shop_cogweels_sn",
+                                          "gui_shop_premium_01_sn",
+                                          "gui_shop_purchase_01_sn",
+                                          "gui_shop_transformcar_01_sn",
+                                          "gui_win_salut",
+                                          "gui_window_01_sn",
+                                          "logo_engine_idle",
+                                          "logo_sound",
+                                          "minigame_omnomnom_die",
+                                          "minigame_omnomnom_eating",
+                                          "minigame_omnomnom_mmm",
+                                          "minigame_omnomnom_start_roar",
+                                          "minigame_tap",
+                                          "monoreika",
+                                          "pi1",
+                                          "portal-finish",
+                                          "saw_work",
+                                          "shop_purchase",
+                                          "slot",
+                                          "start",
+                                          "win",
+                                          "wpn_machinegun",
+                                          "wpn_tomat",
+                                          "yum-yum-yum",
+                                          "music_interface",
+                                          "music_interface2",
+                                          "music_gameplay1",
+                                          "music_gameplay2",
+                                          "music_level_end"};
+    for (const std::string& name : played) {
+        const auto it = manager.fileNames.find(name);
+        ASSERT_NE(it, manager.fileNames.end()) << name;
+        EXPECT_TRUE(engine.system<zx::AudioSystem>().exists(it->second + name)) << name;
+    }
 }
