@@ -1,4 +1,5 @@
 #include "platform/device/drive.h"
+#include "platform/device/url.h"
 
 #include "platform/device/log.h"
 
@@ -131,12 +132,18 @@ Driver::Driver(DriveOptions options, GameInfo game, std::ostream& out) : out_(ou
     logSink_ = log::addSink([this](LogLevel level, std::string_view text) {
         if (level == LogLevel::Error && firstError_.empty()) firstError_ = std::string(text);
     });
+    // A headless run opens no browser; the address is logged instead.
+    setUrlOpener([](std::string_view url) {
+        log::info("would open {}", url);
+        return true;
+    });
     app_ = std::make_unique<App>(std::move(options.app), std::move(game));
 }
 
 Driver::~Driver() {
     app_.reset();
     log::removeSink(logSink_);
+    setUrlOpener({});
     std::error_code ec;
     if (!tempData_.empty()) std::filesystem::remove_all(tempData_, ec);
 }
