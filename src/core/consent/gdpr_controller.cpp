@@ -3,7 +3,7 @@
 #include "core/consent/age_controller.h"
 #include "core/save/progress.h"
 #include "platform/device/log.h"
-#include "platform/device/url.h"
+#include "platform/device/url_opener.h"
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/registry.h"

@@ -1,5 +1,5 @@
 #include "platform/device/drive.h"
-#include "platform/device/url.h"
+#include "platform/device/url_opener.h"
 
 #include "platform/device/log.h"
 
@@ -132,9 +132,9 @@ Driver::Driver(DriveOptions options, GameInfo game, std::ostream& out) : out_(ou
     logSink_ = log::addSink([this](LogLevel level, std::string_view text) {
         if (level == LogLevel::Error && firstError_.empty()) firstError_ = std::string(text);
     });
-    // A headless run opens no browser; the address is logged instead.
-    setUrlOpener([](std::string_view url) {
-        log::info("would open {}", url);
+    // A headless run opens no browser.
+    setUrlOpener([](const std::string&) {
+        log::info("a page would open in the browser");
         return true;
     });
     app_ = std::make_unique<App>(std::move(options.app), std::move(game));
