@@ -1,15 +1,13 @@
 #include "core/game/game.h"
 
+#include "core/audio/audio.h"
 #include "core/game/quit_game.h"
-#include "platform/audio/audio_system.h"
 #include "platform/device/log.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/registry.h"
 #include "platform/storage/settings_store.h"
 #include "services/publisher/gevo.h"
 #include "services/publisher/gevo_implementation_base.h"
-
-#include <fmt/format.h>
 
 #include <array>
 #include <utility>
@@ -116,13 +114,13 @@ void Game::chooseMusicAndTime(gameState state, gameState previous) {
             setTimeScale(1);
             break;
         case gameState::Shop:
-            if (previous == gameState::Finish) playMusic("music_interface2", true);
+            if (previous == gameState::Finish) Audio::PlayBackgroundMusic("music_interface2");
             break;
         case gameState::ToDoList:
-            stopMusic();
+            Audio::StopBackgroundMusic();
             break;
         case gameState::PausedRace:
-            pauseSound(true);
+            PauseAudio();
             setTimeScale(0);
             break;
         case gameState::PreRace:
@@ -131,17 +129,17 @@ void Game::chooseMusicAndTime(gameState state, gameState previous) {
             setTimeScale(1);
             break;
         case gameState::Race:
-            if (previous == gameState::PausedRace || previous == gameState::Race) pauseSound(false);
+            if (previous == gameState::PausedRace || previous == gameState::Race) ResumeAudio();
             setTimeScale(1);
             break;
         case gameState::Finish:
             if (previous == gameState::Race) {
-                playMusic("music_level_end", false);
+                Audio::PlayBackgroundMusic("music_level_end", 1.0f, false);
                 start(afterFinishMusic());
             }
             break;
         case gameState::Tutorial:
-            if (!musicPlaying()) gameplayMusic();
+            if (!Audio::isBackgroundMusicPlaying()) gameplayMusic();
             break;
         default:
             break;
@@ -149,53 +147,32 @@ void Game::chooseMusicAndTime(gameState state, gameState previous) {
 }
 
 void Game::interfaceMusic() {
-    if (musicPlaying()) return;
-    playMusic(raceAtleastOne ? "music_interface2" : "music_interface", true);
+    if (Audio::isBackgroundMusicPlaying()) return;
+    Audio::PlayBackgroundMusic(raceAtleastOne ? "music_interface2" : "music_interface");
 }
 
 void Game::gameplayMusic() {
-    playMusic(engine().random().range(0, 2) == 0 ? "music_gameplay1" : "music_gameplay2", true);
+    Audio::PlayBackgroundMusic(engine().random().range(0, 2) == 0 ? "music_gameplay1"
+                                                                  : "music_gameplay2");
 }
 
 zx::Routine Game::afterFinishMusic() {
     while (true) {
         if (currentState_ == gameState::PreRace || currentState_ == gameState::Levels) co_return;
-        if (!musicPlaying()) break;
+        if (!Audio::isBackgroundMusicPlaying()) break;
         co_await zx::nextFrame();
     }
-    playMusic("music_interface2", true);
-}
-
-void Game::playMusic(std::string_view name, bool loop) {
-    zx::AudioSystem& audio = zx::engine().system<zx::AudioSystem>();
-    audio.playMusic(fmt::format("music/{}.ogg", name), 1.0f, loop);
-}
-
-void Game::stopMusic() {
-    zx::engine().system<zx::AudioSystem>().stopMusic();
-}
-
-bool Game::musicPlaying() {
-    return zx::engine().system<zx::AudioSystem>().musicState() == zx::SoundState::Playing;
-}
-
-void Game::pauseSound(bool paused) {
-    zx::AudioSystem& audio = zx::engine().system<zx::AudioSystem>();
-    if (paused) {
-        audio.pauseMusic();
-        audio.pauseAll();
-    } else {
-        audio.resumeMusic();
-        audio.resumeAll();
-    }
+    Audio::PlayBackgroundMusic("music_interface2");
 }
 
 void Game::PauseAudio() {
-    pauseSound(true);
+    Audio::PauseBackgroundMusic();
+    Audio::Pause();
 }
 
 void Game::ResumeAudio() {
-    pauseSound(false);
+    Audio::ResumeBackgroundMusic();
+    Audio::Resume();
 }
 
 void Game::InitGameCenter() {}

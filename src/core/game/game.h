@@ -78,6 +78,7 @@ public:
     /// Stores the answer of a game-services connection.
     static void OnGameServicesConnection(bool connected);
     static void InitGameCenter();
+    /// Pauses (resumes) every sound and the music.
     static void PauseAudio();
     static void ResumeAudio();
     /// Waits for the level map, logs "CLOUD_SAVE_SHOW" and waits one more second.
@@ -98,12 +99,6 @@ public:
 
 private:
     void chooseMusicAndTime(gameState state, gameState previous);
-    // The background music and the sounds of the states.
-    static void playMusic(std::string_view name, bool loop);
-    static void stopMusic();
-    static bool musicPlaying();
-    /// Pauses (resumes) the music and every sound.
-    static void pauseSound(bool paused);
     void interfaceMusic();
     void gameplayMusic();
     zx::Routine afterFinishMusic();

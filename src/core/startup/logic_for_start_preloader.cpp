@@ -1,35 +1,31 @@
 #include "core/startup/logic_for_start_preloader.h"
 
+#include "core/audio/audio.h"
 #include "core/game/game.h"
 #include "core/save/progress.h"
 #include "platform/anim/animation.h"
-#include "platform/audio/audio_system.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/registry.h"
 #include "services/analytics/attribution_wrapper.h"
-
-#include <fmt/format.h>
 
 ZX_COMPONENT_NAMED(game::logicForStartPreloader, "logicForStartPreloader", logicForStartPreloader);
 
 namespace game {
 
-namespace {
-
-void playOverlapping(std::string_view name) {
-    zx::AudioSystem& audio = zx::engine().system<zx::AudioSystem>();
-    const std::string path = fmt::format("sfx/{}.ogg", name);
-    if (audio.exists(path)) audio.play(audio.clip(path));
-}
-
-}  // namespace
-
 void logicForStartPreloader::fields(zx::Fields& f) {
     f("anim", anim);
 }
 
+void logicForStartPreloader::handlers(zx::Handlers& h) {
+    const auto flag = [](const std::any& a) {
+        return a.type() == typeid(bool) ? std::any_cast<bool>(a) : true;
+    };
+    h("SetMusicState", [flag](const std::any& a) { SetMusicState(flag(a)); });
+    h("SetSoundState", [flag](const std::any& a) { SetSoundState(flag(a)); });
+}
+
 void logicForStartPreloader::onEnable() {
-    playOverlapping("logo_engine_idle");
+    Audio::PlayAsync("logo_engine_idle");
     logoSoundIn_ = kLogoSoundDelay;
     logoSoundPlayed_ = false;
 }
@@ -39,7 +35,7 @@ void logicForStartPreloader::update() {
     logoSoundIn_ -= engine().time().deltaTime();
     if (logoSoundIn_ >= 0) return;
     logoSoundPlayed_ = true;
-    playOverlapping("logo_sound");
+    Audio::PlayAsync("logo_sound");
 }
 
 void logicForStartPreloader::onStart() {
@@ -56,8 +52,12 @@ zx::Routine logicForStartPreloader::opening() {
     Game::LoadLevel(settings.showComics ? "Comix" : "Levels", false);
 }
 
-void logicForStartPreloader::SetMusicState(bool) {}
+void logicForStartPreloader::SetMusicState(bool on) {
+    Audio::setMusicEnabled(on);
+}
 
-void logicForStartPreloader::SetSoundState(bool) {}
+void logicForStartPreloader::SetSoundState(bool on) {
+    Audio::setSoundEnabled(on);
+}
 
 }  // namespace game

@@ -21,6 +21,7 @@ public:
     zx::Ref<zx::Animation> anim;
 
     void fields(zx::Fields& f) override;
+    void handlers(zx::Handlers& h) override;
     void onEnable() override;
     void onStart() override;
     void update() override;

@@ -2,6 +2,7 @@
 // scene; the back key's routing by state.
 #include "core/game/game.h"
 #include "../core_fixture.h"
+#include "core/audio/audio.h"
 #include "core/game/quit_game.h"
 #include "platform/input/input.h"
 #include "platform/scene/registry.h"
@@ -53,6 +54,43 @@ TEST_F(GameFlow, PreviousStateReturnsFromThePauseAndRestoresTime) {
     EXPECT_EQ(Game::currentState(), State::Race);
     EXPECT_EQ(Game::previousState(), State::PausedRace);
     EXPECT_EQ(engine.time().timeScale(), 1.0f);
+}
+
+namespace {
+const std::string& music() {
+    return QVLK::AudioManager::instance().backgroundMusic();
+}
+}  // namespace
+
+TEST_F(GameFlow, InterfaceMusicChangesAfterTheFirstRaceAndNotFromTheShop) {
+    Game::OnStateChange(State::Levels);
+    EXPECT_EQ(music(), "music_interface");
+    Game::OnStateChange(State::Shop);
+    Audio::StopBackgroundMusic();
+    Game::OnStateChange(State::Levels);
+    EXPECT_EQ(music(), "");
+
+    Game::OnStateChange(State::Preloader);
+    Game::OnStateChange(State::PreRace);
+    EXPECT_TRUE(music() == "music_gameplay1" || music() == "music_gameplay2");
+    Audio::StopBackgroundMusic();
+    Game::OnStateChange(State::Levels);
+    EXPECT_EQ(music(), "music_interface2");
+}
+
+TEST_F(GameFlow, LevelEndTuneIsFollowedByTheInterfaceTuneUnlessThePlayerLeaves) {
+    Game::OnStateChange(State::Race);
+    Game::OnStateChange(State::Finish);
+    EXPECT_EQ(music(), "music_level_end");
+    for (int i = 0; i < 60 * 60 && music() == "music_level_end"; ++i) engine.frame();
+    EXPECT_EQ(music(), "music_interface2");
+
+    Game::OnStateChange(State::Race);
+    Game::OnStateChange(State::Finish);
+    Game::OnStateChange(State::PreRace);  // from Finish: the gameplay music is not chosen here
+    Audio::StopBackgroundMusic();
+    frames(5);
+    EXPECT_EQ(music(), "");
 }
 
 TEST_F(GameFlow, EveryStateChangeDropsOpenWindowsWithoutClosingThem) {

@@ -1,7 +1,9 @@
 // The splash's start-up steps: the free spin between starts, the one-day reminder and the spin
 // timer of the first start.
 #include "../core_fixture.h"
+#include "core/audio/audio.h"
 #include "core/save/progress.h"
+#include "core/startup/logic_for_start_preloader.h"
 #include "core/startup/post_process_loader.h"
 #include "core/util/notifications_wrapper.h"
 #include "services/publisher/gevo.h"
@@ -71,4 +73,23 @@ TEST_F(Startup, EveryStartPushesTheReminderADayAhead) {
     PostProcessLoader::ScheduleReminder();
     EXPECT_EQ(reminders(), 0);
     EXPECT_EQ(Progress::notifications().GetNotificationId(PostProcessLoader::kReminderName), -1);
+}
+
+TEST_F(Startup, LogoSoundsPlayBeforeTheSwitchesApplyThenTheFirstScreenOpens) {
+    for (const char* name : {"Comix", "Levels"})
+        engine.scenes().addBuiltIn(name, [](zx::Scene&) { return true; });
+    Progress::settings().isMusic = false;
+    Progress::settings().isSound = false;
+    zx::Object& logo = engine.scenes().active()->create("Logo");
+    logo.add<logicForStartPreloader>();
+    EXPECT_TRUE(Audio::IsSoundPlaying("logo_engine_idle"));
+    for (int i = 0; i < 30; ++i) engine.frame();
+    EXPECT_FALSE(Audio::musicEnabled());
+    EXPECT_FALSE(Audio::soundEnabled());
+    EXPECT_EQ(engine.scenes().active()->name(), "Comix");
+
+    Progress::settings().showComics = false;
+    engine.scenes().active()->create("Logo").add<logicForStartPreloader>();
+    for (int i = 0; i < 3; ++i) engine.frame();
+    EXPECT_EQ(engine.scenes().active()->name(), "Levels");
 }
