@@ -1,6 +1,7 @@
 #include "core/fuel/game_energy_logic.h"
 
 #include "core/config/price_config.h"
+#include "core/localization/localization_manager.h"
 #include "core/save/progress.h"
 #include "core/util/date_time.h"
 #include "core/util/notifications_wrapper.h"
@@ -166,9 +167,11 @@ void GameEnergyLogic::rescheduleNotification() {
     const double fullTime =
         now + (double(restoreTime) * (energyConfig.maximum - barrel.Volume()) - sinceRefill);
     if (fullTime <= now || full() || !Progress::shop().notifi) return;
-    // TODO(localisation): the current language's text for the key.
+    const auto& texts = LocalizationManager::instance().currentlyLanguageDatabase();
+    const auto text = texts.find(kFullFuelText);
     const int id = NotificationsWrapper::ScheduleLocalNotification(
-        kFullFuelChannel, "Zorbix 2", kFullFuelText, int(fullTime - now), false, false);
+        kFullFuelChannel, "Zorbix 2", text == texts.end() ? std::string() : text->second,
+        int(fullTime - now), false, false);
     n.Add(id, notificationName);
 }
 
