@@ -26,6 +26,28 @@ void run(const UIControlMessenger::Action& action) {
     if (action) action();
 }
 
+/// A drive button's press: nothing without a bound action; in the tutorial it also raises the
+/// flag that the waiting tutorial step watches.
+void press(const UIControlMessenger::Action& action, bool& tutorialFlag) {
+    if (!action) return;
+    if (inTutorial()) tutorialFlag = true;
+    action();
+}
+
+/// Enables or disables a button unless it is so already; true when it changed.
+bool setState(const zx::Ref<UIButtonControl>& button, bool& shown, bool enabled) {
+    if (enabled == shown) return false;
+    if (button)
+        button->Set(enabled ? UIButtonControl::Type::Normal : UIButtonControl::Type::Disabled);
+    shown = enabled;
+    return true;
+}
+
+void showVariant(const zx::Ref<zx::Object>& on, const zx::Ref<zx::Object>& off, bool enabled) {
+    if (on) on->setActive(enabled);
+    if (off) off->setActive(!enabled);
+}
+
 }  // namespace
 
 void UIControlMessenger::fields(zx::Fields& f) {
@@ -80,17 +102,11 @@ void UIControlMessenger::InitControlls(Action rotateLeft, Action rotateRight, Ac
 }
 
 void UIControlMessenger::TiltLeftOn() {
-    if (!onRotateLeft) return;
-    if (inTutorial()) Progress::shop().forTutorialRace = true;
-    onRotateLeft();
+    press(onRotateLeft, Progress::shop().forTutorialRace);
 }
-
 void UIControlMessenger::TiltRightOn() {
-    if (!onRotateRight) return;
-    if (inTutorial()) Progress::shop().forTutorialRace = true;
-    onRotateRight();
+    press(onRotateRight, Progress::shop().forTutorialRace);
 }
-
 void UIControlMessenger::TiltLeftOff() {
     run(onRotateStop);
 }
@@ -100,9 +116,7 @@ void UIControlMessenger::TiltRightOff() {
 
 void UIControlMessenger::PowerOn() {
     _offPressed = false;
-    if (!onPower) return;
-    if (inTutorial()) Progress::shop().forTutorialTurbo = true;
-    onPower();
+    press(onPower, Progress::shop().forTutorialTurbo);
 }
 
 void UIControlMessenger::PowerOff() {
@@ -111,11 +125,8 @@ void UIControlMessenger::PowerOff() {
 }
 
 void UIControlMessenger::FireOn() {
-    if (!onFire) return;
-    if (inTutorial()) Progress::shop().forTutorialBomb = true;
-    onFire();
+    press(onFire, Progress::shop().forTutorialBomb);
 }
-
 void UIControlMessenger::FireOff() {
     run(onFireStop);
 }
@@ -126,39 +137,19 @@ void UIControlMessenger::dpauseOn() {
 void UIControlMessenger::SetTurboButtonState(bool enabled) {
     // The car reports turbo spent while the button is still held: the button stays held.
     if (!enabled && !_offPressed) return;
-    if (enabled == t) return;
-    if (turboOn) turboOn->setActive(enabled);
-    if (turboOff) turboOff->setActive(!enabled);
-    if (buttonPower)
-        buttonPower->Set(enabled ? UIButtonControl::Type::Normal : UIButtonControl::Type::Disabled);
-    t = enabled;
+    if (setState(buttonPower, t, enabled)) showVariant(turboOn, turboOff, enabled);
 }
 
 void UIControlMessenger::SetBombButtonState(bool enabled) {
-    if (enabled == b) return;
-    if (bombsOn) bombsOn->setActive(enabled);
-    if (bombsOff) bombsOff->setActive(!enabled);
-    if (buttonWeapon)
-        buttonWeapon->Set(enabled ? UIButtonControl::Type::Normal
-                                  : UIButtonControl::Type::Disabled);
-    b = enabled;
+    if (setState(buttonWeapon, b, enabled)) showVariant(bombsOn, bombsOff, enabled);
 }
 
 void UIControlMessenger::SetLeftTiltButtonState(bool enabled) {
-    if (enabled == l) return;
-    if (buttonTiltLeft)
-        buttonTiltLeft->Set(enabled ? UIButtonControl::Type::Normal
-                                    : UIButtonControl::Type::Disabled);
-    l = enabled;
-    engine().time().setTimeScale(1.0f);
+    if (setState(buttonTiltLeft, l, enabled)) engine().time().setTimeScale(1.0f);
 }
 
 void UIControlMessenger::SetRightTiltButtonState(bool enabled) {
-    if (enabled == r) return;
-    if (buttonTiltRight)
-        buttonTiltRight->Set(enabled ? UIButtonControl::Type::Normal
-                                     : UIButtonControl::Type::Disabled);
-    r = enabled;
+    setState(buttonTiltRight, r, enabled);
 }
 
 void UIControlMessenger::Show(bool anim) {
