@@ -1,0 +1,228 @@
+#include "menus/panel/resources_pane_mv.h"
+
+#include "core/audio/audio.h"
+#include "core/fuel/game_energy_logic.h"
+#include "core/game/game.h"
+#include "core/save/progress.h"
+#include "platform/anim/animation.h"
+#include "platform/device/log.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/object.h"
+#include "platform/scene/registry.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
+
+#include <string>
+
+namespace game {
+
+namespace {
+
+constexpr double kLeaveDelay = 0.3;
+
+// The windows and screens the panel opens ship as scenes of their own; until a build has one, the
+// press says so in the log and the map stays as it is.
+bool openable(std::string_view scene) {
+    if (zx::engine().scenes().exists(scene)) return true;
+    zx::log::info("The scene {} is not in this build.", scene);
+    return false;
+}
+
+void setText(const zx::Ref<zx::Text>& t, int value) {
+    if (t) t->text = std::to_string(value);
+}
+
+}  // namespace
+
+void ResourcesPaneMV::fields(zx::Fields& f) {
+    f("PanelRuby", PanelRuby)("PanelFuel", PanelFuel)("PanelFuelTimer", PanelFuelTimer)(
+        "icoInfinity", icoInfinity)("buttonBuyForRealMoney", buttonBuyForRealMoney)(
+        "buttonSlotMashine", buttonSlotMashine)("buttonSettings", buttonSettings)(
+        "buttonInventory", buttonInventory)("buttonStatistic", buttonStatistic)(
+        "buttonAchivement", buttonAchivement)("buttonShop", buttonShop)(
+        "buttonMonstro", buttonMonstro)("animButtonShop", animButtonShop)(
+        "animButtonMonstro", animButtonMonstro)("NewMonstro", NewMonstro)("qwe", qwe)(
+        "settings", settings)("SlotMachine", SlotMachine);
+}
+
+void ResourcesPaneMV::handlers(zx::Handlers& h) {
+    h("RubyAndFuel", [this] { RubyAndFuel(); });
+}
+
+void ResourcesPaneMV::bind(const zx::Ref<zx::Button>& button, void (ResourcesPaneMV::*handler)()) {
+    if (!button) return;
+    const int id = button->clicked.add([this, handler] { (this->*handler)(); }, this);
+    bindings_.push_back({button, id});
+}
+
+void ResourcesPaneMV::onEnable() {
+    bind(buttonStatistic, &ResourcesPaneMV::OnButtonStaticClick);
+    bind(buttonAchivement, &ResourcesPaneMV::OnButtonAchivementClick);
+    bind(buttonBuyForRealMoney, &ResourcesPaneMV::OnButtonBuyForRealMoneyClick);
+    bind(buttonSlotMashine, &ResourcesPaneMV::OnButtonSlotMachineClick);
+    bind(buttonSettings, &ResourcesPaneMV::OnButtonSettingsClick);
+    bind(buttonInventory, &ResourcesPaneMV::OnButtonInventoryClick);
+    bind(buttonShop, &ResourcesPaneMV::OnButtonShopClick);
+    bind(buttonMonstro, &ResourcesPaneMV::OnButtonMonstroClick);
+    RubyAndFuelAct.add(this, &ResourcesPaneMV::RubyAndFuel);
+    NotEnoughMoney.add(this, &ResourcesPaneMV::OnNotEnoughtMoney);
+    RubyAndFuel();
+    OpenShopAct.add(this, &ResourcesPaneMV::OpenShopAction);
+    GameEnergyLogic::OnFuelRestored.add(this, &ResourcesPaneMV::SetEnergy);
+    leaving_ = false;
+}
+
+void ResourcesPaneMV::onDisable() {
+    for (const Binding& b : bindings_)
+        if (b.button) b.button->clicked.remove(b.id);
+    bindings_.clear();
+    RubyAndFuelAct.remove(this, &ResourcesPaneMV::RubyAndFuel);
+    NotEnoughMoney.remove(this, &ResourcesPaneMV::OnNotEnoughtMoney);
+    OpenShopAct.remove(this, &ResourcesPaneMV::OpenShopAction);
+    GameEnergyLogic::OnFuelRestored.remove(this, &ResourcesPaneMV::SetEnergy);
+}
+
+void ResourcesPaneMV::update() {
+    drawFuel();
+}
+
+void ResourcesPaneMV::drawFuel() {
+    setText(PanelFuel, Progress::gameEnergy().energy);
+    if (!PanelFuelTimer) return;
+    const bool refilling = !Progress::gameEnergy().isInfinite && !GameEnergyLogic::isEnergyFull();
+    PanelFuelTimer->object().setActive(refilling);
+    if (refilling) PanelFuelTimer->text = GameEnergyLogic::NextFuelTimer();
+}
+
+void ResourcesPaneMV::RubyAndFuel() {
+    setText(PanelRuby, Progress::shop().currency);
+    setText(PanelFuel, Progress::gameEnergy().energy);
+    const bool infinite = Progress::gameEnergy().isInfinite;
+    if (PanelFuel) PanelFuel->object().setActive(!infinite);
+    if (icoInfinity) icoInfinity->setActive(infinite);
+}
+
+void ResourcesPaneMV::SetEnergy(int energy) {
+    setText(PanelFuel, energy);
+}
+
+void ResourcesPaneMV::buttonSound() {
+    Audio::PlayAsync("gui_button_02_sn");
+}
+
+void ResourcesPaneMV::OnNotEnoughtMoney(bool /*money*/) {
+    // The rubies-and-fuel window opens on the chosen tab once the shop scene is built.
+    if (openable("Shop")) Game::LoadLevelAdditive("Shop");
+    RubyAndFuel();
+}
+
+void ResourcesPaneMV::OnButtonBuyForRealMoneyClick() {
+    buttonSound();
+    Audio::PlayAsync("gui_screen_on");
+    OnNotEnoughtMoney(true);
+}
+
+void ResourcesPaneMV::OnButtonSlotMachineClick() {
+    buttonSound();
+    OnStartSlotMashine();
+}
+
+void ResourcesPaneMV::OnStartSlotMashine() {
+    start(slotMachine());
+    RubyAndFuelAct();
+}
+
+zx::Routine ResourcesPaneMV::slotMachine() {
+    if (SlotMachine) {
+        SlotMachine->setActive(true);
+        SlotMachine->broadcastMessage("Show");
+        RubyAndFuelAct();
+        co_return;
+    }
+    if (!openable("pickAbonus")) co_return;
+    Game::LoadLevelAdditive("pickAbonus");
+    co_await zx::nextFrame();
+    if (zx::Object* found = zx::engine().scenes().find("pickAbonus", true))
+        SlotMachine = zx::Ref<zx::Object>(found);
+    RubyAndFuelAct();
+}
+
+void ResourcesPaneMV::OnButtonSettingsClick() {
+    buttonSound();
+    Audio::PlayAsync("gui_screen_on");
+    if (settings) settings->setActive(true);
+    start(settingsRoutine());
+}
+
+zx::Routine ResourcesPaneMV::settingsRoutine() {
+    co_await zx::nextFrame();
+    if (!settings) {
+        if (!openable("msgBoxes")) co_return;
+        Game::LoadLevelAdditive("msgBoxes");
+        co_await zx::nextFrame();
+        if (zx::Object* found = zx::engine().scenes().find("SettinsPanel", true)) {
+            settings = zx::Ref<zx::Object>(found);
+            found->setActive(false);
+        }
+    } else {
+        settings->setActive(true);
+        settings->broadcastMessage("Startseting");
+    }
+    RubyAndFuelAct();
+}
+
+void ResourcesPaneMV::OnButtonInventoryClick() {
+    buttonSound();
+    Audio::PlayAsync("gui_screen_on");
+    zx::log::info("The crafting inventory is not in this build.");
+}
+
+void ResourcesPaneMV::OnButtonStaticClick() {
+    buttonSound();
+    zx::log::info("The leaderboards are not in this build.");
+}
+
+void ResourcesPaneMV::OnButtonAchivementClick() {
+    buttonSound();
+    zx::log::info("The achievements screen is not in this build.");
+}
+
+void ResourcesPaneMV::OnButtonShopClick() {
+    if (leaving_) return;
+    if (buttonShop) buttonShop->interactable = false;
+    Progress::shop().chekPreloader = false;
+    Progress::shop().GoToShop = true;
+    buttonSound();
+    if (!openable("LAB")) {
+        if (buttonShop) buttonShop->interactable = true;
+        return;
+    }
+    leaving_ = true;
+    start(leave(animButtonShop, "LAB"));
+}
+
+void ResourcesPaneMV::OnButtonMonstroClick() {
+    if (leaving_) return;
+    buttonSound();
+    if (!openable("Monstropedia")) return;
+    leaving_ = true;
+    start(leave(animButtonMonstro, "Monstropedia"));
+}
+
+zx::Routine ResourcesPaneMV::leave(zx::Ref<zx::Animation> anim, std::string_view sceneName) {
+    const std::string scene(sceneName);
+    if (anim) {
+        anim->play(BUTTON_PUSH);
+        while (anim && anim->isPlaying()) co_await zx::nextFrame();
+    }
+    co_await zx::seconds(kLeaveDelay);
+    if (qwe) {
+        qwe->setActive(true);
+        qwe->broadcastMessage(scene == "LAB" ? "MakeNotLevelPreload" : "PreloaderForMostroPedia");
+    }
+    Game::LoadLevel(scene, false);
+}
+
+ZX_COMPONENT(ResourcesPaneMV);
+
+}  // namespace game

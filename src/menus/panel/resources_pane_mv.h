@@ -1,0 +1,85 @@
+// The strip at the top of the level map and the garage: rubies, fuel (or the infinite-fuel sign)
+// with the time to the next unit, the plus button of the rubies-and-fuel window and the menu
+// buttons; and the process-wide refresh point of every money read-out.
+#pragma once
+
+#include "platform/scene/component.h"
+#include "platform/scene/event.h"
+#include "platform/scene/ref.h"
+
+#include <string_view>
+
+namespace zx {
+class Animation;
+class Button;
+class Object;
+class Text;
+}  // namespace zx
+
+namespace game {
+
+class ResourcesPaneMV : public zx::Component {
+public:
+    static constexpr const char* BUTTON_PUSH = "button_push";
+
+    zx::Ref<zx::Text> PanelRuby, PanelFuel;
+    /// Time to the next fuel unit, shown while the meter refills.
+    zx::Ref<zx::Text> PanelFuelTimer;
+    zx::Ref<zx::Object> icoInfinity;
+    zx::Ref<zx::Button> buttonBuyForRealMoney;
+    zx::Ref<zx::Button> buttonSlotMashine, buttonSettings, buttonInventory, buttonStatistic,
+        buttonAchivement;
+    /// Optional: a panel without them binds nothing for them.
+    zx::Ref<zx::Button> buttonShop, buttonMonstro;
+    zx::Ref<zx::Animation> animButtonShop, animButtonMonstro;
+    zx::Ref<zx::Object> NewMonstro;
+    /// The loading overlay, handed over by the map's arrival; shown before the panel leaves.
+    zx::Ref<zx::Object> qwe;
+    zx::Ref<zx::Object> settings;
+    zx::Ref<zx::Object> SlotMachine;
+
+    /// Rubies or fuel changed somewhere: every enabled panel redraws.
+    static inline zx::Event<> RubyAndFuelAct;
+    /// Open the rubies-and-fuel window: true on its rubies tab, false on its fuel tab.
+    static inline zx::Event<bool> NotEnoughMoney;
+    /// Open the garage.
+    static inline zx::Event<> OpenShopAct;
+
+    void fields(zx::Fields& f) override;
+    void handlers(zx::Handlers& h) override;
+    void onEnable() override;
+    void onDisable() override;
+    void update() override;
+
+    void RubyAndFuel();
+    void SetEnergy(int energy);
+    void OnNotEnoughtMoney(bool money);
+    void OpenShopAction() { OnButtonShopClick(); }
+
+    void OnButtonBuyForRealMoneyClick();
+    void OnButtonSlotMachineClick();
+    void OnButtonSettingsClick();
+    void OnButtonInventoryClick();
+    void OnButtonStaticClick();
+    void OnButtonAchivementClick();
+    void OnButtonShopClick();
+    void OnButtonMonstroClick();
+    void OnStartSlotMashine();
+
+private:
+    struct Binding {
+        zx::Ref<zx::Button> button;
+        int id = 0;
+    };
+    void bind(const zx::Ref<zx::Button>& button, void (ResourcesPaneMV::*handler)());
+    void buttonSound();
+    void drawFuel();
+    zx::Routine leave(zx::Ref<zx::Animation> anim, std::string_view scene);
+    zx::Routine slotMachine();
+    zx::Routine settingsRoutine();
+
+    std::vector<Binding> bindings_;
+    bool leaving_ = false;
+};
+
+}  // namespace game
