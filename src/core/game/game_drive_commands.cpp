@@ -6,7 +6,7 @@ namespace game {
 namespace {
 
 bool stateIs(zx::Driver&, const std::string& name) {
-    return Game::exists() && Game::nameOf(Game::currentState()) == name;
+    return Game::nameOf(Game::currentState()) == name;
 }
 
 const zx::DriveCondition stateCondition{"state", &stateIs};

@@ -2,6 +2,7 @@
 
 #include "core/fuel/game_energy_logic.h"
 #include "core/game/game.h"
+#include "core/localization/localization_manager.h"
 #include "core/save/progress.h"
 #include "core/util/date_time.h"
 #include "core/util/notifications_wrapper.h"
@@ -92,7 +93,8 @@ void PostProcessLoader::ScheduleReminder() {
     records.Remove(std::string_view(kReminderName));
     if (!Progress::shop().notifi) return;
     const int id = NotificationsWrapper::ScheduleLocalNotification(
-        kReminderChannel, kReminderTitle, kReminderText, kReminderDelay, true, false);
+        kReminderChannel, kReminderTitle, StringExtensions::Localize(kReminderText), kReminderDelay,
+        true, false);
     records.Add(id, kReminderName);
 }
 

@@ -30,9 +30,9 @@ zx::Routine whilePlaying(zx::Ref<zx::Animation> anim) {
 
 void comixLogic::fields(zx::Fields& f) {
     f("StartComixObj", StartComixObj)("Frame1", Frame1)("Frame2", Frame2)("Frame3", Frame3)(
-        "Frame1Anim", Frame1Anim)("Frame2Anim", Frame2Anim)("Frame3Anim", Frame3Anim)(
-        "next", next)("objBTN", objBTN)("btnAnim", btnAnim)("events", events)(
-        "FinComixObj", FinComixObj)("FinComixBut", FinComixBut);
+        "Frame1Anim", Frame1Anim)("Frame2Anim", Frame2Anim)("Frame3Anim", Frame3Anim)("next", next)(
+        "objBTN", objBTN)("btnAnim", btnAnim)("events", events)("FinComixObj", FinComixObj)(
+        "FinComixBut", FinComixBut);
 }
 
 void comixLogic::handlers(zx::Handlers& h) {
