@@ -1,0 +1,18 @@
+#include "core/ui/app_version_runtime.h"
+
+#include "platform/device/app_state.h"
+#include "platform/scene/engine.h"
+
+namespace game {
+
+const std::string& AppVersionRuntime::GetVersionName() {
+    if (!versionName) versionName = zx::engine().system<zx::AppState>().package().versionName;
+    return *versionName;
+}
+
+int AppVersionRuntime::GetVersionCode() {
+    if (versionCode <= 0) versionCode = zx::engine().system<zx::AppState>().package().versionCode;
+    return versionCode;
+}
+
+}  // namespace game
