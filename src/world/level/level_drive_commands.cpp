@@ -1,0 +1,71 @@
+// The test driver's look at a level on its own: `view LEVEL X` opens the level scene with a
+// camera standing over its ground at x, in front of the level's background, so that scripts can
+// check what streams in and take pictures of it.
+#include "platform/device/drive.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
+#include "platform/render/follow_camera.h"
+#include "platform/render/parallax.h"
+#include "platform/scene/engine.h"
+#include "platform/storage/resources.h"
+#include "world/streaming/new_level_generator.h"
+
+namespace game {
+namespace {
+
+constexpr float kViewSize = 11.25f;       ///< Half the view's height: 40 units across at 16:9.
+constexpr float kAboveGround = 3.5f;      ///< Where the camera looks, above the ground.
+constexpr float kBackgroundRise = 6.73f;  ///< The first world's background above the start.
+
+zx::Object* viewPoint(zx::Engine& engine) {
+    return engine.scenes().find("_view", true);
+}
+
+void makeCamera(zx::Scene& scene, float groundAtStart) {
+    zx::Object& point = scene.create("_view");
+    zx::Object& cam = scene.create("Main Camera");
+    cam.setActive(false);
+    cam.setTag("MainCamera");
+    cam.add<zx::Camera>().orthographicSize = kViewSize;
+    auto& follow = cam.add<zx::FollowCamera>();
+    follow.size = kViewSize;
+    follow.addTarget(point);
+    cam.setActive(true);
+    if (zx::Object* bg = zx::engine().system<zx::Resources>().instantiate("parallax_1")) {
+        bg->setName("parallax_1");
+        bg->setPosition({0, groundAtStart + kBackgroundRise});
+        follow.parallaxRoot = bg->get<zx::ParallaxRoot>();
+        follow.setParallaxRootHeight(groundAtStart + 1.18f);
+    }
+}
+
+zx::DriveResult view(zx::Driver& d, const std::vector<std::string>& args) {
+    const auto x = zx::driveNumber(args[1]);
+    if (!x) return zx::DriveResult::fail("view LEVEL X: X is a number");
+    zx::Engine& engine = d.engine();
+    if (!engine.scenes().isLoaded(args[0])) {
+        if (!engine.scenes().exists(args[0])) return zx::DriveResult::fail("no level " + args[0]);
+        engine.scenes().load(args[0]);
+        d.runFrames(1);
+    }
+    auto* level = engine.scenes().findComponent<NewLevelGenerator>(true);
+    if (!level) return zx::DriveResult::fail(args[0] + " is not a level");
+    if (!viewPoint(engine)) makeCamera(*engine.scenes().active(), level->DistanceStartoGround);
+    // The streamers have the camera now; look down from above at the ground under x.
+    zx::Object* point = viewPoint(engine);
+    auto* camera = engine.scenes().findComponent<zx::FollowCamera>();
+    point->setPosition({float(*x), level->DistanceStartoGround + kAboveGround});
+    camera->snap();
+    d.runFrames(2);
+    auto& physics = zx::PhysicsWorld::current();
+    if (auto hit = physics.raycast({float(*x), 500}, {0, -1}, 1000, physics.mask({"Ground"})))
+        point->setPosition({float(*x), hit->point.y + kAboveGround});
+    camera->snap();
+    d.runFrames(2);
+    return {};
+}
+
+const zx::DriveCommand viewCommand{"view", "view LEVEL X", 2, 2, &view};
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,243 @@
+#include "world/level/level_scene.h"
+
+#include "core/config/physics_settings.h"
+#include "platform/device/app.h"
+#include "platform/device/log.h"
+#include "platform/physics/collider.h"
+#include "platform/render/terrain_segment.h"
+#include "platform/scene/engine.h"
+#include "platform/storage/resources.h"
+#include "platform/storage/yaml_text.h"
+#include "world/streaming/new_level_generator.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace game {
+
+namespace {
+
+constexpr float kStartHeight = 1.5f;  ///< The start stands this far above the ground.
+constexpr float kWallHeight = 60;
+constexpr float kScatterMargin = 1.5f;  ///< No scattered decor this near a pit's rim.
+constexpr float kDecorSink = 0.06f;     ///< Decor stands a little into the ground.
+
+std::string templateName(std::string_view name) {
+    std::string out(name);
+    std::replace(out.begin(), out.end(), ' ', '_');
+    return out;
+}
+
+struct Builder {
+    zx::Scene& scene;
+    const LevelFile& level;
+    const LevelLayout layout;
+    zx::LoadProblems& problems;
+    zx::Resources& resources = zx::engine().system<zx::Resources>();
+
+    void fail(int line, std::string message) {
+        problems.push_back({level.file, line, std::move(message)});
+    }
+
+    zx::Object* instantiate(const std::string& name, zx::Object& parent) {
+        zx::Object* o = resources.instantiate(name, &parent);
+        if (o) o->setName(name);
+        return o;
+    }
+
+    float groundBelow(float x) const {
+        if (auto h = layout.heightAt(x)) return *h;
+        for (const auto& g : layout.gaps())
+            if (x >= g.from && x <= g.to) return g.floor;
+        return 0;
+    }
+
+    void ground(zx::Object& parent) {
+        const std::string style = "ground_" + level.ground;
+        if (!resources.hasTemplate(style)) {
+            fail(0, fmt::format("no ground \"{}\" (template {})", level.ground, style));
+            return;
+        }
+        const float bottom = layout.lowest() - level.bottom;
+        int n = 0;
+        auto piece = [&](zx::Vec2 at, const std::array<zx::Vec2, 3>& c, int elements) {
+            zx::Object* o = instantiate(style, parent);
+            if (!o) return;
+            o->setName(fmt::format("Ground_{}", ++n));
+            o->setLocalPosition(at);
+            auto* seg = o->get<zx::TerrainSegment>();
+            if (!seg) return;
+            seg->p2 = c[0];
+            seg->p3 = c[1];
+            seg->p4 = c[2];
+            seg->elementNumber = elements;
+            seg->segmentHeight = bottom - at.y;
+            seg->physicsOutline.clear();
+            seg->groundOutline.clear();
+            seg->recomputeMesh();
+        };
+        for (const auto& s : layout.segments()) piece(s.position, s.controls, s.elements);
+        for (const auto& g : layout.gaps()) {
+            const float l = g.to - g.from;
+            piece({g.from, g.floor}, {{{l / 3, 0}, {2 * l / 3, 0}, {l, 0}}}, 8);
+        }
+    }
+
+    zx::Object& parentFor(LevelThing::Kind kind) {
+        static constexpr const char* kParents[] = {"Decor", "Objects", "Enemies", "Bonuses"};
+        return *scene.findRoot(kParents[int(kind)]);
+    }
+
+    void place(const LevelThing& t) {
+        zx::Object& parent = parentFor(t.kind);
+        const zx::Vec2 at{t.at, groundBelow(t.at) + t.lift};
+        zx::Object* o = nullptr;
+        if (t.kind == LevelThing::Kind::Decor) {
+            const std::string name = "decor_" + templateName(t.name);
+            if (!resources.hasTemplate(name)) {
+                fail(t.line, fmt::format("no decor \"{}\" (template {})", t.name, name));
+                return;
+            }
+            o = instantiate(name, parent);
+            if (o) o->setLocalPosition(at - zx::Vec2{0, kDecorSink});
+            return;
+        }
+        // Things that no template draws yet stand as named places for the content to come.
+        const std::string name = templateName(t.name);
+        o = resources.hasTemplate(name) ? instantiate(name, parent) : &parent.addChild(name);
+        if (o) o->setLocalPosition(at);
+    }
+
+    void scatter() {
+        const LevelScatter& d = level.decor;
+        if (d.every <= 0 || d.kinds.empty()) return;
+        for (const std::string& kind : d.kinds)
+            if (!resources.hasTemplate("decor_" + templateName(kind))) {
+                fail(0,
+                     fmt::format("no decor \"{}\" (template decor_{})", kind, templateName(kind)));
+                return;
+            }
+        // The same level file always strews the same decor.
+        zx::Random random(std::hash<std::string>{}(level.file));
+        for (float x = 2; x < layout.endX() - 2; x += d.every * random.range(0.6f, 1.4f)) {
+            bool nearPit = false;
+            for (const auto& g : layout.gaps())
+                nearPit |= x > g.from - kScatterMargin && x < g.to + kScatterMargin;
+            if (nearPit) continue;
+            LevelThing t;
+            t.at = x;
+            t.name = d.kinds[size_t(random.range(0, int(d.kinds.size())))];
+            place(t);
+        }
+    }
+
+    void wall(zx::Object& parent, const char* name, float x) {
+        zx::Object& o = parent.addChild(name);
+        o.setLayer(resources.layer("Ground"));
+        o.setLocalPosition({x, groundBelow(x) + kWallHeight * 0.5f - 2});
+        o.add<zx::BoxCollider>().setSize({1, kWallHeight});
+    }
+
+    bool build() {
+        zx::Object& root = scene.create("LevelGenerator");
+        auto& generator = root.add<NewLevelGenerator>();
+        root.add<NewLevelGeneratorSceneLeaveListener>();
+        auto streamer = [&](const char* name) {
+            return zx::Ref<NewLevelGeneratorItem>(root.addChild(name).add<NewLevelGeneratorItem>());
+        };
+        generator.groundGenerator = streamer("GroundGenerator");
+        generator.objectsGenerator = streamer("ObjectsGenerator");
+        generator.decorsGenerator = streamer("DecorsGenerator");
+        generator.enemiesGenerator = streamer("EnemiesGenerator");
+        generator.bonusesGenerator = streamer("BonusesGenerator");
+
+        zx::Object& groundParent = scene.create("Ground");
+        for (const char* name : {"Objects", "Decor", "Enemies", "Bonuses"}) scene.create(name);
+        ground(groundParent);
+        for (const auto& g : layout.gaps()) {
+            LevelThing pit;
+            pit.kind = LevelThing::Kind::Object;
+            pit.at = (g.from + g.to) * 0.5f;
+            pit.name = "pit";
+            place(pit);
+        }
+        scatter();
+        for (const LevelThing& t : level.things) place(t);
+
+        const float finishX = std::max(level.start + 1, layout.endX() - level.finish);
+        zx::Object& start = scene.create("Start");
+        start.setPosition({level.start, groundBelow(level.start) + kStartHeight});
+        zx::Object& finish = scene.create("Finish");
+        finish.setPosition({finishX, groundBelow(finishX)});
+        zx::Object& bounds = scene.create("Bounds");
+        wall(bounds, "WallBehindStart", -0.5f);
+        wall(bounds, "WallAfterFinish", layout.endX() + 0.5f);
+
+        NewLevelGenerator::PushItemsIntoList(generator.grounds, groundParent);
+        NewLevelGenerator::PushItemsIntoList(generator.objects, *scene.findRoot("Objects"));
+        NewLevelGenerator::PushItemsIntoList(generator.decors, *scene.findRoot("Decor"));
+        NewLevelGenerator::PushItemsIntoList(generator.enemies, *scene.findRoot("Enemies"));
+        NewLevelGenerator::PushItemsIntoList(generator.bonuses, *scene.findRoot("Bonuses"));
+        // Prepared as the tuning has it, so that the level streams the same when the camera
+        // comes only after it.
+        const PhysicsSettings& tuning = PhysicsSettings::instance();
+        auto prepare = [](NewLevelGeneratorItem& s, std::vector<zx::Ref<zx::Object>> items,
+                          float ahead, float back) {
+            s.Init(std::move(items), ahead);
+            s.distanceToActivateBack = back;
+        };
+        prepare(*generator.groundGenerator, generator.grounds, tuning.groundGenerator,
+                tuning.groundGeneratorBack);
+        prepare(*generator.objectsGenerator, generator.objects, tuning.objectsGenerator,
+                tuning.objectsGeneratorBack);
+        prepare(*generator.decorsGenerator, generator.decors, tuning.decorsGenerator,
+                tuning.decorsGeneratorBack);
+        prepare(*generator.enemiesGenerator, generator.enemies, tuning.enemiesGenerator,
+                tuning.enemiesGeneratorBack);
+        prepare(*generator.bonusesGenerator, generator.bonuses, tuning.bonusesGenerator,
+                tuning.bonusesGeneratorBack);
+        generator.start = start;
+        generator.finish = finish;
+        generator.DistanceStartoGround = groundBelow(level.start);
+        return problems.empty();
+    }
+};
+
+}  // namespace
+
+bool buildLevelScene(zx::Scene& scene, const LevelFile& level, zx::LoadProblems& problems) {
+    Builder b{scene, level, LevelLayout(level), problems};
+    return b.build();
+}
+
+bool buildLevelSceneFromFile(zx::Scene& scene, const std::filesystem::path& file,
+                             const std::string& shownName) {
+    zx::LoadProblems problems;
+    const zx::YamlText text = zx::YamlText::parseFile(file, shownName);
+    auto level = readLevelFile(text, problems);
+    if (level) buildLevelScene(scene, *level, problems);
+    for (const auto& p : problems) zx::log::error("{}", p.text());
+    return problems.empty();
+}
+
+void registerLevelScenes(zx::Engine& engine) {
+    const std::filesystem::path folder = engine.system<zx::Resources>().root() / "levels";
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.path().extension() != ".yaml") continue;
+        const std::string name = entry.path().stem().string();
+        const std::string shown = "levels/" + entry.path().filename().string();
+        engine.scenes().addBuiltIn(name, [path = entry.path(), shown](zx::Scene& scene) {
+            return buildLevelSceneFromFile(scene, path, shown);
+        });
+    }
+}
+
+namespace {
+const bool registered = [] {
+    zx::App::addSetup([](zx::App& app) { registerLevelScenes(app.engine()); });
+    return true;
+}();
+}  // namespace
+
+}  // namespace game

@@ -1,0 +1,182 @@
+// Level files: what they say, the faults they report, and the scenes they become.
+#include "platform/device/log.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/terrain_segment.h"
+#include "platform/scene/engine.h"
+#include "platform/storage/resources.h"
+#include "platform/storage/yaml_text.h"
+#include "world/level/level_file.h"
+#include "world/level/level_scene.h"
+#include "world/streaming/new_level_generator.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace game {
+namespace {
+
+std::optional<LevelFile> read(std::string_view text, zx::LoadProblems& problems) {
+    return readLevelFile(zx::YamlText::parseText(text, "levels/test.yaml"), problems);
+}
+
+TEST(LevelFileTest, ReadsPiecesThingsAndDecor) {
+    zx::LoadProblems problems;
+    auto level = read(R"(
+ground: jungle
+start: 4
+decor: {every: 6, kinds: [fern, palm]}
+pieces:
+  - flat 10
+  - hill 12 2
+  - pit 5 -1
+  - ramp 8 1.5
+things:
+  - [3, decor, fern]
+  - [20, bonus, ruby arc, 1.5]
+)",
+                      problems);
+    ASSERT_TRUE(level) << (problems.empty() ? "" : problems[0].text());
+    ASSERT_EQ(level->pieces.size(), 4u);
+    EXPECT_EQ(level->pieces[1].kind, LevelPiece::Kind::Hill);
+    EXPECT_EQ(level->pieces[1].rise, 2);
+    EXPECT_EQ(level->pieces[2].line, 8);
+    ASSERT_EQ(level->things.size(), 2u);
+    EXPECT_EQ(level->things[1].kind, LevelThing::Kind::Bonus);
+    EXPECT_EQ(level->things[1].name, "ruby arc");
+    EXPECT_EQ(level->things[1].lift, 1.5f);
+    EXPECT_EQ(level->decor.kinds, (std::vector<std::string>{"fern", "palm"}));
+    EXPECT_EQ(level->start, 4);
+}
+
+TEST(LevelFileTest, FaultsNameTheirLineAndReason) {
+    struct Case {
+        std::string text;
+        int line;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"pieces:\n  - flat 10\n  - loop 4\n", 3, "a piece is"},
+        {"pieces:\n  - hill 10\n", 2, "\"hill\" takes 2 numbers"},
+        {"pieces:\n  - flat -3\n", 2, "not a number above 0"},
+        {"pieces:\n  - flat 10\n  - bump 4 x\n", 3, "the rise \"x\""},
+        {"pieces:\n  - pit 4 0\n  - flat 10\n", 2, "cannot begin with a pit"},
+        {"pieces: [flat 10]\nthings:\n  - [4, tree, palm]\n", 3, "unknown kind \"tree\""},
+        {"pieces: [flat 10]\nthings:\n  - [4, decor]\n", 3, "a thing is"},
+        {"pieces: [flat 10]\nlenght: 4\n", 2, "unknown key \"lenght\""},
+        {"ground: jungle\n", 1, "no pieces"},
+        {"pieces: [flat 10\n", 2, ""},
+    };
+    for (const Case& c : cases) {
+        zx::LoadProblems problems;
+        EXPECT_FALSE(read(c.text, problems)) << c.text;
+        ASSERT_FALSE(problems.empty()) << c.text;
+        EXPECT_EQ(problems[0].file, "levels/test.yaml");
+        EXPECT_EQ(problems[0].line, c.line) << c.text;
+        EXPECT_NE(problems[0].message.find(c.reason), std::string::npos)
+            << c.text << " -> " << problems[0].message;
+    }
+}
+
+TEST(LevelFileTest, PiecesJoinWithoutStepsAndPitsLeaveGaps) {
+    zx::LoadProblems problems;
+    auto level = read("pieces: [flat 10, hill 10 3, bump 6 1, pit 4 -2, flat 10]\n", problems);
+    ASSERT_TRUE(level);
+    const LevelLayout layout(*level);
+    ASSERT_EQ(layout.segments().size(), 4u);
+    ASSERT_EQ(layout.gaps().size(), 1u);
+    EXPECT_EQ(layout.segments()[1].position, zx::Vec2(10, 0));
+    EXPECT_EQ(layout.segments()[2].position, zx::Vec2(20, 3));
+    EXPECT_EQ(layout.segments()[3].position, zx::Vec2(30, 1)) << "after the pit, 2 lower";
+    EXPECT_EQ(layout.endX(), 40);
+    EXPECT_NEAR(*layout.heightAt(5), 0, 1e-4);
+    EXPECT_NEAR(*layout.heightAt(15), 1.5f, 0.1f) << "halfway up the hill";
+    EXPECT_NEAR(*layout.heightAt(23), 3 + 1, 0.05f)
+        << "the bump's top stands its height above its ends";
+    EXPECT_FALSE(layout.heightAt(28)) << "over the pit";
+    EXPECT_GT(layout.gaps()[0].floor, layout.lowest() - 14);
+    EXPECT_LT(layout.gaps()[0].floor, 1 - 5);
+    for (float x = 0.05f; x < 25.8f; x += 0.1f) {
+        auto a = layout.heightAt(x), b = layout.heightAt(x + 0.1f);
+        ASSERT_TRUE(a && b);
+        EXPECT_LT(std::abs(*b - *a), 0.1f) << "no step near x = " << x;
+    }
+}
+
+struct LevelSceneTest : ::testing::Test {
+    LevelSceneTest() {
+        zx::log::resetErrorCount();
+        engine.system<zx::Resources>();
+        zx::PhysicsWorld::current();
+        registerLevelScenes(engine);
+    }
+    NewLevelGenerator& open(const std::string& name) {
+        engine.scenes().load(name);
+        engine.frame();
+        auto* generator = engine.scenes().findComponent<NewLevelGenerator>(true);
+        if (!generator) throw std::runtime_error(name + " has no level generator");
+        return *generator;
+    }
+    zx::Engine engine;
+};
+
+TEST_F(LevelSceneTest, TheJungleLevelsBuildWholeAndPrepared) {
+    float previousLength = 0;
+    for (const std::string name : {"1_1", "1_2", "1_3"}) {
+        SCOPED_TRACE(name);
+        NewLevelGenerator& level = open(name);
+        EXPECT_EQ(zx::log::errorCount(), 0);
+        for (auto* s : {&level.groundGenerator, &level.objectsGenerator, &level.decorsGenerator,
+                        &level.enemiesGenerator, &level.bonusesGenerator})
+            ASSERT_TRUE(*s);
+        EXPECT_EQ(level.groundGenerator->object().name(), "GroundGenerator");
+        EXPECT_EQ(level.decorsGenerator->object().name(), "DecorsGenerator");
+        ASSERT_FALSE(level.grounds.empty());
+        EXPECT_EQ(level.groundGenerator->rightStack.Count(), int(level.grounds.size()))
+            << "every item waits ahead until a camera comes";
+        EXPECT_FALSE(level.decors.empty());
+        EXPECT_FALSE(level.enemies.empty());
+        EXPECT_FALSE(level.bonuses.empty());
+
+        // The pieces chain: each starts where one before it ended (pit floors aside).
+        const auto* first = level.grounds.front()->get<zx::TerrainSegment>();
+        ASSERT_TRUE(first);
+        float end = first->worldEnd().x;
+        for (size_t i = 1; i < level.grounds.size(); ++i) {
+            const auto* seg = level.grounds[i]->get<zx::TerrainSegment>();
+            if (seg->worldStart().x < end - 0.01f) break;  // the pit floors come last
+            EXPECT_GE(seg->worldStart().x, end - 0.01f);
+            end = seg->worldEnd().x;
+        }
+        ASSERT_TRUE(level.startPoint() && level.finishPoint());
+        EXPECT_NEAR(level.startPoint()->position().y - level.DistanceStartoGround, 1.5f, 1e-3);
+        EXPECT_LT(level.finishPoint()->position().x, end);
+        const float length = level.finishPoint()->position().x - level.startPoint()->position().x;
+        EXPECT_GT(length, 650) << "45 s and more of driving";
+        EXPECT_GT(length, previousLength) << "each level longer than the last";
+        previousLength = length;
+        for (const char* parent : {"Ground", "Objects", "Decor", "Enemies", "Bonuses"})
+            EXPECT_TRUE(engine.scenes().find(parent, true)) << parent;
+        EXPECT_TRUE(engine.scenes().find("enemy_04_smarty", true)) << "places for the enemies";
+    }
+}
+
+TEST_F(LevelSceneTest, ABrokenLevelLogsItsFaultsByLine) {
+    const auto dir = std::filesystem::temp_directory_path() / "zx_level_test";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "9_9.yaml") << "pieces:\n  - flat 10\nthings:\n  - [4, decor, nothing]\n";
+    std::vector<std::string> lines;
+    const int sink =
+        zx::log::addSink([&](zx::LogLevel, std::string_view l) { lines.emplace_back(l); });
+    zx::Scene scene("9_9");
+    EXPECT_FALSE(buildLevelSceneFromFile(scene, dir / "9_9.yaml", "levels/9_9.yaml"));
+    zx::log::removeSink(sink);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "levels/9_9.yaml:4: no decor \"nothing\" (template decor_nothing)");
+    zx::log::resetErrorCount();
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace game
