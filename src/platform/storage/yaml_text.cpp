@@ -10,19 +10,18 @@ struct YamlText::Impl {
 };
 
 YamlText YamlText::parseFile(const std::filesystem::path& path, std::string shownName) {
-    YamlText t;
-    auto impl = std::make_shared<Impl>();
-    impl->document = yaml::parseFile(path, std::move(shownName));
-    if (!impl->document.error) impl->value = yaml::toValue(impl->document.root);
-    t.impl_ = std::move(impl);
-    return t;
+    return from(yaml::parseFile(path, std::move(shownName)));
 }
 
 YamlText YamlText::parseText(std::string_view text, std::string shownName) {
-    YamlText t;
+    return from(yaml::parseText(text, std::move(shownName)));
+}
+
+YamlText YamlText::from(yaml::Document document) {
     auto impl = std::make_shared<Impl>();
-    impl->document = yaml::parseText(text, std::move(shownName));
+    impl->document = std::move(document);
     if (!impl->document.error) impl->value = yaml::toValue(impl->document.root);
+    YamlText t;
     t.impl_ = std::move(impl);
     return t;
 }

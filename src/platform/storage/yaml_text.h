@@ -13,6 +13,10 @@
 
 namespace zx {
 
+namespace yaml {
+struct Document;
+}
+
 class YamlText {
 public:
     static YamlText parseFile(const std::filesystem::path& path, std::string shownName);
@@ -31,6 +35,7 @@ public:
     LoadProblem problem(std::string_view path, std::string message) const;
 
 private:
+    static YamlText from(yaml::Document document);
     struct Impl;
     std::shared_ptr<const Impl> impl_;
 };
