@@ -5,6 +5,7 @@
 #include "platform/scene/component.h"
 
 #include <functional>
+#include <string>
 
 namespace game {
 
@@ -14,6 +15,8 @@ struct CrossPromoPlugin {
     bool IsReadyVideo = false;
     std::function<void(bool interstitial)> show;  ///< Shows the prepared video.
     std::function<void()> load;                   ///< Prepares the next one.
+    /// Hands over the addresses of the promo video list and of the show-rate document.
+    std::function<void(const std::string& videos, const std::string& percents)> init;
 };
 
 class PluginAndoidCrossPromo : public zx::Component {
@@ -30,6 +33,11 @@ public:
     std::function<void()> RewardSuccess;
 
     static PluginAndoidCrossPromo& Instance();
+    /// Starts the plugin on its two documents (settings "crossPromotion.videosAddress" and
+    /// "crossPromotion.showRateAddress" at start-up).
+    void Init(const std::string& IDVideo, const std::string& IDPercent) {
+        if (plugin.init) plugin.init(IDVideo, IDPercent);
+    }
 
     int ShowRate() const { return plugin.ShowRate; }
     bool IsReady() const { return plugin.IsReadyVideo; }
