@@ -3,6 +3,7 @@
 #include "core_fixture.h"
 
 #include "platform/render/sprite_renderer.h"
+#include "platform/storage/resources.h"
 
 #include <algorithm>
 
@@ -169,6 +170,26 @@ TEST_F(PoolTest, APoolPlacedInTheSceneRebuildsFromItsStoredListOnce) {
     p.Init();
     EXPECT_EQ(p.allObjectsWithName("spark").size(), 3u);
     p.Stop();
+}
+
+TEST_F(PoolTest, TheRaceFillFindsEveryTemplateAndEffectsComeBack) {
+    engine.system<zx::Resources>();
+    pool().Init();
+    EXPECT_EQ(zx::log::errorCount(), 0) << "every template of the fill exists";
+    EXPECT_EQ(pool().allObjectsWithName("spark").size(), 55u);
+    EXPECT_EQ(pool().allObjectsWithName("FlameA").size(), 15u) << "5 as an effect, 10 as a bomb";
+    EXPECT_EQ(pool().allObjectsWithName("scraps_Barrel").size(), 30u);
+    EXPECT_TRUE(pool().allObjectsWithName("HealthEffect").empty()) << "filled with none";
+    const size_t names = pool().objects.size();
+    pool().Init();
+    EXPECT_EQ(pool().objects.size(), names) << "a second fill does nothing";
+
+    zx::Object* flame = Pool::Animate(Pool::Explosion::exp7, zx::Vec2{3, 0});
+    ASSERT_TRUE(flame);
+    EXPECT_EQ(flame->get<zx::Renderer>()->sortingLayer, "Particles");
+    engine.run(1.2);
+    EXPECT_FALSE(flame->activeSelf()) << "an effect that has played gives itself back";
+    EXPECT_EQ(zx::log::errorCount(), 0);
 }
 
 }  // namespace
