@@ -1,0 +1,56 @@
+// The engine of a car: spins its wheel bodies with torque every physics step, up to a spin
+// limit, and brakes them.
+#pragma once
+
+#include "car/modules/car2d_module_base.h"
+#include "platform/physics/body.h"
+
+#include <vector>
+
+namespace game {
+
+class Car2DEngineModuleBase : public Car2DModuleBase {
+public:
+    /// Spin of the first wheel, degrees per second, refreshed while a direction is set.
+    float Speed = 0;
+    float MaxSpeed = 0;  ///< Wheel spin limit, degrees per second.
+    float Torque = 0;    ///< Added to each driven wheel every physics step.
+    /// Applied by the enemies to torque and spin limit when the race boss swallows the car.
+    float SpeedCarWhenCallOnOmnomnom = 1;
+    std::vector<zx::Ref<zx::Body>> Wheels;
+    int Difficult = 1;
+    bool IsConfigured = false;
+    bool isAI = false;
+    int Dir = 1;  ///< Direction of Move() without an argument.
+
+    /// At most this many wheels are driven.
+    static constexpr size_t kDrivenWheels = 4;
+
+    void fields(zx::Fields& f) override;
+    void fixedUpdate() override;
+
+    virtual void Init(std::vector<zx::Ref<zx::Body>> wheels);
+    void InitAI(std::vector<zx::Ref<zx::Body>> wheels, int difficulty);
+    virtual void UpdateModuleValue(float value) { MaxSpeed = value; }
+    /// Level 1 raises spin limit and torque by 10 %, level 2 by 20 %.
+    virtual void ChangeDifficult(int level);
+    /// Freezes or frees the wheels' rotation.
+    virtual void Break(bool on);
+    virtual void Move(float direction);
+    void Move() { Move(float(Dir)); }
+    /// The catch-up burst of the enemy behaviours: up to 30 unlimited torque passes at once.
+    void WheelsSpeed(float speed, float direction);
+
+    float direction() const { return direction_; }
+
+    void onModuleEnable() override;
+    void onModuleInited() override;
+
+private:
+    zx::Routine difficultyStep();
+    void refreshSpeed();
+
+    float direction_ = 0;
+};
+
+}  // namespace game
