@@ -47,7 +47,7 @@ Body::~Body() {
 void Body::fields(Fields& f) {
     f("type", type_)("mass", mass_)("autoMass", autoMass_)("gravityScale", gravityScale_);
     f("linearDrag", linearDrag_)("angularDrag", angularDrag_)("freezeRotation", freezeRotation_);
-    f("bullet", bullet_)("interpolate", interpolate_);
+    f("bullet", bullet_)("interpolate", interpolate_)("centerOfMass", centerOverride_);
 }
 
 void Body::awake() {
