@@ -1,0 +1,541 @@
+#include "car/car2d_controller.h"
+
+#include "car/car_race_link.h"
+#include "car/look/car2d_animator_skiner.h"
+#include "car/look/car_holder.h"
+#include "core/config/level_difficulty_manager.h"
+#include "core/config/level_difficulty_settings.h"
+#include "core/config/shop_manager.h"
+#include "core/save/progress.h"
+#include "platform/device/log.h"
+#include "platform/input/input.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/registry.h"
+#include "race/missions/missions_config.h"
+
+#include <cmath>
+
+ZX_COMPONENT_NAMED(game::Car2DController, "Car2DController", Car2DController);
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kTurboSound = "gfx_turbo_01_sn";
+constexpr float kTurboVolume = 1.5f;
+/// The bomb's muzzle when the car has no "BombSpawner": behind and above the centre.
+constexpr zx::Vec2 kDefaultBombSpawner{-0.4f, 0.4f};
+constexpr float kSpawnCast = 20.0f;
+constexpr float kSpawnHeight = 5.0f;
+
+}  // namespace
+
+void Car2DController::fields(zx::Fields& f) {
+    f("carHolder", carHolder)("IsCoolCar", IsCoolCar)("ChassieType", ChassieType)(
+        "totalMass", totalMass)("IsGrounded", IsGrounded)("can_eat", can_eat);
+}
+
+void Car2DController::handlers(zx::Handlers& h) {
+    h("Death", [this] { Death(); });
+}
+
+template <class T>
+T& Car2DController::module(zx::Ref<T>& cache) {
+    if (!cache) cache = object().getOrAdd<T>();
+    return *cache;
+}
+
+Car2DEngineModuleBase& Car2DController::EngineModule() {
+    return module(engine_);
+}
+Car2DSuspensionModuleBase& Car2DController::SuspensionModule() {
+    return module(suspension_);
+}
+Car2DHealthModule& Car2DController::HealthModule() {
+    return module(health_);
+}
+Car2DTurboModule& Car2DController::TurboModule() {
+    return module(turbo_);
+}
+Car2DWeaponModuleBase& Car2DController::BombModule() {
+    return module(bomb_);
+}
+Car2DAnimatorSkiner& Car2DController::AnimationSkiner() {
+    return module(skiner_);
+}
+
+void Car2DController::Init(const save::Shop::CarInfo& car) {
+    dead_ = false;
+    GetModulesReferences(car.id);
+    AnimationSkiner().Init(*this);
+    SuspensionModule().Init(object().get<zx::Body>(), WheelsRigitbodies());
+    EngineModule().Init(WheelsRigitbodies());
+    Car2DHealthModule& health = HealthModule();
+    health.Init([this](float percent) { AnimationSkiner().DamageHull(percent); },
+                [this] { HealthChanged(); });
+    health.boosterCallback = [this] {
+        if (OnBoostHealthChanged.count() > 0)
+            OnBoostHealthChanged(HealthModule().HealthBoost() / HealthModule().gauge().MaxValue);
+    };
+    Car2DTurboModule& turbo = TurboModule();
+    turbo.Init(BodyRegitBodyes(), [this] { TurboChanged(); });
+    turbo.boosterCallback = [this] {
+        if (OnBoostTurboChanged.count() > 0)
+            OnBoostTurboChanged(TurboModule().TurboBoost() / TurboModule().gauge().MaxValue);
+    };
+    turbo.gauge().setValue(turbo.gauge().MaxValue);
+    BombModule().Init(
+        zx::Ref<zx::Object>(object()), [this] { WeaponChanged(); },
+        [this](zx::Object& bomb) { BombShoot(bomb); });
+    respawn = false;
+    SetCarUpgrades();
+    resolveBombType();
+    const CarRaceLink& link = CarRaceLink::current();
+    if (link.garagePreview && link.garagePreview()) return;
+    SetDamageState();
+    SpawnCar();
+}
+
+void Car2DController::GetModulesReferences(int id) {
+    if (IsCoolCar) id = ChassieType + 10;
+    if (!templateMassKept_) {
+        templateMass_ = totalMass;
+        templateMassKept_ = true;
+    }
+    const CarsValues::StartData* record = CarsValues::StartData::GetCarSettings(id);
+    if (!record) {
+        zx::log::warn("Car2DController: no start values for car {}; the car keeps its own", id);
+        return;
+    }
+    Car2DHealthModule& health = HealthModule();
+    health.BaseValue = record->_health.BaseValue;
+    health.gauge().MaxValue = record->_health.BaseValue;
+    health.gauge().setValue(record->_health.BaseValue);
+
+    Car2DTurboModule& turbo = TurboModule();
+    turbo.Angle = record->_turbo.Angle;
+    turbo.Power = record->_turbo.Power;
+    turbo.gauge().MaxValue = record->_turbo.MaxValue * 100.0f;
+    turbo.gauge().setValue(record->_turbo.Value * 100.0f);
+    turbo.gauge().UsageValue = record->_turbo.UsageValue * 100.0f;
+
+    const CarsValues::Suspansion& s = record->_suspansion;
+    // The masses count once, however often the values are applied (every revive applies them).
+    totalMass = templateMass_ + s.BodyMass + s.WheelMass + s.SpringMass;
+    Car2DSuspensionModuleBase& m = SuspensionModule();
+    m.BodyMass = s.BodyMass, m.WheelMass = s.WheelMass, m.SpringMass = s.SpringMass;
+    m.SpringDistance = s.SpringDistance, m.Distance = s.Distance;
+    m.DistanceSecond = s.DistanceSecond, m.Frequency = s.Frequency, m.Damping = s.Damping;
+    m.WheelsFriction = s.WheelsFriction, m.RotationAcceleration = s.RotationAcceleration;
+    m.RotationAccelerationAir = s.RotationAccelerationAir;
+    m.HubAngularDrag = s.HubAngularDrag, m.HubLinearDrag = s.HubLinearDrag;
+    m.HubGravityScale = s.HubGravityScale;
+    m.MinShake = s.MinShake, m.MaxShake = s.MaxShake, m.ShakeStep = s.ShakeStep;
+    m.carController = *this;
+
+    EngineModule().MaxSpeed = record->_engine.MaxSpeed;
+    EngineModule().Torque = record->_engine.Torque;
+
+    Car2DWeaponModuleBase& bomb = BombModule();
+    bomb.Distance = record->_rockets.Distance;
+    bomb.StartPower = record->_rockets.StartPower;
+    bomb.PauseTime = record->_rockets.PauseTime;
+    bomb.gauge().MaxValue = record->_rockets.MaxValue;
+    bomb.gauge().setValue(record->_rockets.Value);
+}
+
+namespace {
+
+/// The entry for upgrade level L (1..3), or none when the table is short.
+const float* level(const std::vector<float>& table, int L, std::string_view what) {
+    if (L <= 0) return nullptr;
+    if (L > int(table.size())) {
+        zx::log::warn("Car2DController: no {} for upgrade level {}; the car keeps its value", what,
+                      L);
+        return nullptr;
+    }
+    return &table[size_t(L - 1)];
+}
+
+}  // namespace
+
+void Car2DController::SetCarUpgrades() {
+    const int chassis = ChassieType + 10;
+    const CarsValues::Data* table = CarsValues::Data::GetCarSettings(chassis);
+    save::Shop::CarData& data = Progress::shop().carData;
+    const save::Shop::CarShop* car = data.CurrentCar();
+    if (table && car) {
+        if (const float* v = level(table->ArmorUpgrades.Health, car->armorLevel, "armour"))
+            HealthModule().UpdateModuleValue(*v);
+        if (const float* v = level(table->TurboUpgrades.MaxValue, car->turboLevel, "turbo"))
+            TurboModule().UpdateModuleValue(*v);
+        const CarsValues::EngineUpgrade& e = table->EngineUpgrades;
+        if (const float* v = level(e.MaxSpeed, car->engineLevel, "engine speed"))
+            EngineModule().MaxSpeed = *v;
+        if (const float* v = level(e.WheelsFriction, car->engineLevel, "wheel grip"))
+            SuspensionModule().SetFrictionCoeficient(*v, 0.5f);
+        if (const float* v = level(e.Torque, car->engineLevel, "engine torque"))
+            EngineModule().Torque = *v;
+    } else if (!table) {
+        zx::log::warn("Car2DController: no upgrade table {}; the car keeps its values",
+                      CarsValues::Data::assetName(chassis));
+    }
+
+    if (const CarsValues::WeaponData* weapons = CarsValues::WeaponData::GetWeaponSettings()) {
+        const save::Shop::CarElement* gun = data.CurrentGun();
+        if (gun && !gun->Name.empty() && gun->LevelOfUpgrade > 0) {
+            const CarsValues::Gun* row = weapons->gun(gun->Name);
+            if (!row)
+                zx::log::warn("Car2DController: no damage row for the gun \"{}\"", gun->Name);
+            else if (const float* d = level(row->Damage, gun->LevelOfUpgrade, "gun damage"))
+                if (carHolder) carHolder->SetGunUpgrade(*d);
+        }
+        const save::Shop::CarElement* bomb = data.CurrentBomb();
+        if (bomb && !bomb->Name.empty() && bomb->LevelOfUpgrade > 0) {
+            const CarsValues::Bomb* row = weapons->bomb(bomb->Name);
+            if (!row) {
+                zx::log::warn("Car2DController: no damage row for the bomb \"{}\"", bomb->Name);
+            } else if (const float* d = level(row->Damage, bomb->LevelOfUpgrade, "bomb damage")) {
+                BombIsUpgraded = true;
+                BombDamage = *d;
+            }
+        }
+    }
+    upgradedHealth_ = HealthModule().gauge().Value();
+    ApplyDifficultyHealth();
+}
+
+float Car2DController::difficultyFactor() const {
+    const LevelDifficult d = LevelDifficultyManager::instance().currentLevelDifficult();
+    if (d != LevelDifficult::Hard && d != LevelDifficult::Hightmare) return 1.0f;
+    const CarRaceLink& link = CarRaceLink::current();
+    const auto [pack, lvl] = link.packAndLevel ? link.packAndLevel()
+                                               : std::pair(Progress::levels().active_pack,
+                                                           Progress::levels().active_level);
+    const size_t row = pack == 1 && lvl >= 1 && lvl <= 3 ? size_t(lvl - 1) : 3;
+    const auto& rows = MissionsConfig::instance().Percent;
+    if (row >= rows.size()) {
+        zx::log::warn("Car2DController: no health percent for row {}; the health stays", row);
+        return 1.0f;
+    }
+    return d == LevelDifficult::Hightmare ? rows[row].NightmareHealthPercent
+                                          : rows[row].HardHealthPercent;
+}
+
+void Car2DController::ApplyDifficultyHealth() {
+    HealthModule().UpdateModuleValue(difficultyFactor() * upgradedHealth_);
+}
+
+void Car2DController::resolveBombType() {
+    bombType = 0;
+    const save::Shop::CarElement* bomb = Progress::shop().carData.CurrentBomb();
+    if (!bomb) return;
+    const auto& bombs = ShopManager::instance().bombs;
+    for (size_t i = 0; i < bombs.size(); ++i)
+        if (bombs[i].name == bomb->Name) {
+            bombType = int(i) + 1;
+            return;
+        }
+    zx::log::warn("Car2DController: the bomb \"{}\" is not in the catalogue", bomb->Name);
+}
+
+void Car2DController::SpawnCar() {
+    if (spawn) return;
+    zx::PhysicsWorld& world = zx::PhysicsWorld::current();
+    const zx::LayerMask ground = world.mask({"Ground"});
+    for (auto& wheel : WheelsRigitbodies()) {
+        if (!wheel) continue;
+        const auto* tyre = wheel->object().getInChildren<zx::CircleCollider>();
+        const float radius = tyre ? tyre->radius() * std::abs(wheel->object().lossyScale().y) : 0;
+        const zx::Vec2 bottom = wheel->object().position() - zx::Vec2(0.0f, radius);
+        const auto hit = world.raycast(bottom, {0.0f, -1.0f}, kSpawnCast, ground);
+        if (!hit) continue;
+        spawn = true;
+        const float rise = hit->point.y + kSpawnHeight - bottom.y;
+        object().setPosition(object().position() + zx::Vec2(0.0f, rise));
+        return;
+    }
+}
+
+void Car2DController::onEnable() {
+    end = true;
+    WaterOnCounter = 0;
+    start(glowType());
+}
+
+void Car2DController::update() {
+    if (!enabled_) return;
+    const zx::Input& input = zx::engine().system<zx::Input>();
+    if (input.keyPressed("0")) AutoMove = !AutoMove;
+    if (input.keyPressed("9")) Progress::shop().forward = !Progress::shop().forward;
+
+    if (AutoMove) {
+        const bool forward = Progress::shop().forward;
+        const float dir = forward ? 1.0f : -1.0f;
+        Accelerate(dir);
+        TurboModule().Dir = int(dir);
+        const zx::Vec2 scale(dir, 1.0f);
+        if (object().localScale() != scale) object().setLocalScale(scale);
+        // A gun rack outside the car's own tree turns with it; one inside turns with the car.
+        if (carHolder && !carHolder->Guns.empty() && carHolder->Guns[0])
+            if (zx::Object* rack = carHolder->Guns[0]->parent(); rack && rack != &object() &&
+                                                                 !rack->isChildOf(object()) &&
+                                                                 rack->localScale() != scale)
+                rack->setLocalScale(scale);
+    } else {
+        const float vertical = input.key("Up") ? 1.0f : input.key("Down") ? -1.0f : 0.0f;
+        if (std::abs(vertical) > 0.5f) Accelerate(vertical >= 0 ? 1.0f : -1.0f);
+    }
+
+    if (std::abs(rotationUse) > 0.5f)
+        Rotate(rotationUse > 0 ? -1.0f : 1.0f);
+    else
+        Rotate(0.0f);
+    Turbo(turboUse);
+
+    const Barrel& turboGauge = TurboModule().gauge();
+    if (turboAvailable) turboAvailable(turboGauge.Value() >= 0.05f || turboGauge.Restore);
+    if (fireAvailable) fireAvailable(BombModule().gauge().Value() >= 0.05f);
+}
+
+void Car2DController::Rotate(float direction) {
+    if (SuspensionModule().moduleEnabled()) SuspensionModule().Rotate(direction);
+}
+
+void Car2DController::Turbo(bool use) {
+    Car2DTurboModule& turbo = TurboModule();
+    turbo.UsePower(use);
+    if (!turbo.moduleEnabled()) return;
+    const bool on =
+        (turbo.isUsed && turbo.gauge().Value() > 0) || (turbo.TurboBoost() > 0 && turbo.boostUsed);
+    AnimationSkiner().OnTurbo(on);
+    const CarRaceLink& link = CarRaceLink::current();
+    if (use && turbo.gauge().Value() > 0 && !link.isRaceFinished())
+        link.playSound(kTurboSound, true, kTurboVolume);
+    else
+        link.stopSound(kTurboSound);
+}
+
+void Car2DController::Fire() {
+    Car2DWeaponModuleBase& bombs = BombModule();
+    if (!bombs.moduleEnabled() || bombs.gauge().Value() <= 0) return;
+    const CarRaceLink& link = CarRaceLink::current();
+    zx::Object* bomb = link.takeBomb ? link.takeBomb("bomb_0" + std::to_string(bombType)) : nullptr;
+    zx::Body* body = bomb ? bomb->get<zx::Body>() : nullptr;
+    if (!body) return;
+    bomb->setLocalScale({2.0f, 2.0f});
+    zx::Object* spawner = object().findChild("BombSpawner");
+    if (!spawner) {
+        spawner = &object().addChild("BombSpawner");
+        spawner->setLocalPosition(kDefaultBombSpawner);
+    }
+    // Thrown up and backwards, away from the way the car drives.
+    const zx::Vec2 direction = Progress::shop().forward ? zx::Vec2(-1, 1) : zx::Vec2(1, 1);
+    bombs.Fire(*body, spawner->position(), direction);
+}
+
+void Car2DController::BombShoot(zx::Object& bomb) {
+    const CarRaceLink& link = CarRaceLink::current();
+    if (link.bombDropped) link.bombDropped(bomb);
+    if (link.playAsync) link.playAsync("gfx_bomb_01_sn", true, 1.0f);
+    link.playSound("gfx_bomb_02_sn");
+}
+
+void Car2DController::HealthChanged() {
+    if (CarRaceLink::current().isMiniGamePlaying()) return;
+    const Barrel& g = HealthModule().gauge();
+    const float f = g.Value() / (g.MaxValue + 0.0001f);
+    OnHeathChanged(f);
+    SetDamageState();
+    // A lethal hit reaches here twice (the hit, then the sliver cleared): the car dies once.
+    if (f > 0 || dead_) return;
+    Death();
+    if (OnDie.count() > 0) {
+        OnDie();
+        end = false;
+    }
+}
+
+void Car2DController::SetDamageState() {
+    const Barrel& g = HealthModule().gauge();
+    const float percent = g.Value() / g.MaxValue * 100.0f;
+    if (carHolder) carHolder->SetDamageState(percent >= 60 ? 0 : percent >= 30 ? 1 : 2);
+}
+
+void Car2DController::TurboChanged() {
+    if (OnTurboChanged.count() > 0)
+        OnTurboChanged(TurboModule().gauge().Value() / TurboModule().gauge().MaxValue);
+}
+
+void Car2DController::WeaponChanged() {
+    if (OnWeaponChanged.count() > 0) OnWeaponChanged(BombModule().gauge().Value());
+}
+
+void Car2DController::Death() {
+    dead_ = true;
+    const CarRaceLink& link = CarRaceLink::current();
+    if (link.eatBar) link.eatBar(0.0f, false);
+    if (link.scrapPlayerCar) link.scrapPlayerCar(object().position());
+    if (carHolder)
+        for (auto& light : carHolder->ligh)
+            for (auto& o : light.obj)
+                if (o) o->setActive(false);
+    link.playSound("crash_car_01_sn");
+    link.stopSound(kTurboSound);
+    SetEnabled(false);
+    object().setActive(false);
+}
+
+void Car2DController::Respawn(const save::Shop::CarInfo& car) {
+    if (carHolder && carHolder->glowtipe >= 0 && carHolder->glowtipe < int(carHolder->ligh.size()))
+        for (auto& o : carHolder->ligh[size_t(carHolder->glowtipe)].obj)
+            if (o) o->setActive(false);
+    respawn = true;
+    dead_ = false;
+    object().setActive(true);
+    rotationUse = 0;
+    GetModulesReferences(car.id);
+    SetCarUpgrades();
+    CarRaceLink::current().stopSound(kTurboSound);
+    TurboModule().gauge().setValue(TurboModule().gauge().MaxValue);
+    HealthModule().gauge().setValue(HealthModule().gauge().MaxValue);
+    resolveBombType();
+    for (auto& b : BodyRegitBodyes()) {
+        b->setVelocity({0.0f, 0.0f});
+        b->setAngularVelocity(0.0f);
+    }
+    SetEnabled(true);
+    turboUse = false;
+    Turbo(false);
+    SuspensionModule().startShake();
+}
+
+void Car2DController::Restart(const save::Shop::CarInfo& /*car*/) {
+    object().setActive(true);
+    respawn = false;
+    dead_ = false;
+    object().setRotation(0.0f);
+}
+
+void Car2DController::SetCallbackControll(std::function<void(bool)> turbo,
+                                          std::function<void(bool)> fire) {
+    turboAvailable = std::move(turbo);
+    fireAvailable = std::move(fire);
+}
+
+void Car2DController::AddExtraTurbo(float percent) {
+    TurboModule().startBoostRamp(TurboModule().gauge().MaxValue / 100.0f * percent);
+}
+
+void Car2DController::AddExtraHealth(float percent) {
+    HealthModule().startBoostRamp(HealthModule().gauge().MaxValue / 100.0f * percent);
+}
+
+void Car2DController::OnEnemyBullet(int bulletType) {
+    const CarRaceLink& link = CarRaceLink::current();
+    if (bulletType != kDebuffBullet || (link.inMarkerDeath && link.inMarkerDeath())) return;
+    const LevelDifficultySettings::Debuff& debuff = LevelDifficultySettings::instance().debuff;
+    percentDebuff += debuff.percentDamageBullet;
+    if (link.eatBar) link.eatBar(percentDebuff / debuff.percentOnOmnomnom, true);
+    if (percentDebuff >= debuff.percentOnDebuff && !acceleration) {
+        acceleration = true;
+        const LevelDifficult d = LevelDifficultyManager::instance().currentLevelDifficult();
+        const float percent = d == LevelDifficult::Easy        ? debuff.percentSpeedingAiEasy
+                              : d == LevelDifficult::Hard      ? debuff.percentSpeedingAiHard
+                              : d == LevelDifficult::Hightmare ? debuff.percentSpeedingAiHightmare
+                                                               : -1.0f;
+        if (percent >= 0 && link.accelerationAI) link.accelerationAI(percent);
+    }
+    const bool finished = link.raceStateFinish && link.raceStateFinish();
+    if (percentDebuff >= debuff.percentOnOmnomnom && !OnOmnomnom && !finished) {
+        OnOmnomnom = true;
+        if (link.miniGameTriggered) link.miniGameTriggered(HealthModule().gauge().Value());
+        // The car cannot die while the mini game runs.
+        HealthModule().gauge().setValue(999999.0f);
+        start(debuffDelay());
+    }
+}
+
+zx::Routine Car2DController::debuffDelay() {
+    co_await zx::seconds(1.0);
+    const CarRaceLink& link = CarRaceLink::current();
+    if (link.raceStateFinish && link.raceStateFinish()) co_return;
+    EngineModule().Break(true);
+    for (zx::Body* b : object().getAllInChildren<zx::Body>(true)) b->setType(zx::BodyType::Static);
+    if (link.miniGameOpens) link.miniGameOpens();
+}
+
+void Car2DController::SetHarpoon(bool caught) {
+    turboUse = false;
+    SuspensionModule().setModuleEnabled(!caught);
+    EngineModule().setModuleEnabled(!caught);
+    TurboModule().setModuleEnabled(!caught);
+}
+
+void Car2DController::SetEnabled(bool on) {
+    enabled_ = on;
+    BombModule().setModuleEnabled(on);
+    TurboModule().setModuleEnabled(on);
+    HealthModule().setModuleEnabled(on);
+    EngineModule().setModuleEnabled(on);
+    SuspensionModule().setModuleEnabled(on);
+}
+
+void Car2DController::setKinematic(bool on) {
+    if (!SuspensionModule().moduleInited()) {
+        zx::log::warn("You need to init SuspansionModule");
+        return;
+    }
+    kinematic_ = on;
+    for (zx::Body* b : object().getAllInChildren<zx::Body>(true))
+        b->setType(on ? zx::BodyType::Static : zx::BodyType::Dynamic);
+}
+
+const std::vector<zx::Ref<zx::Body>>& Car2DController::WheelsRigitbodies() {
+    if (wheelsFound_) return wheels_;
+    wheelsFound_ = true;
+    const bool raceCar = object().name() == "PlayerCar(Clone)";
+    for (zx::CircleCollider* c : object().getAllInChildren<zx::CircleCollider>()) {
+        if (!c->isActiveAndEnabled() || c->isTrigger()) continue;
+        zx::Body* b = raceCar ? c->object().get<zx::Body>() : c->object().getInParent<zx::Body>();
+        if (b) wheels_.emplace_back(*b);
+    }
+    return wheels_;
+}
+
+std::vector<zx::Ref<zx::Body>> Car2DController::BodyRegitBodyes() const {
+    std::vector<zx::Ref<zx::Body>> out;
+    for (zx::Body* b : object().getAllInChildren<zx::Body>())
+        if (b->isActiveAndEnabled()) out.emplace_back(*b);
+    return out;
+}
+
+std::vector<Car2DWeaponModuleBase*> Car2DController::AllWeapons() const {
+    return object().getAllInChildren<Car2DWeaponModuleBase>(true);
+}
+
+void Car2DController::ClearEventListeners() {
+    OnDie.clear();
+    OnHeathChanged.clear();
+    OnTurboChanged.clear();
+    OnWeaponChanged.clear();
+    OnBoostHealthChanged.clear();
+    OnBoostTurboChanged.clear();
+}
+
+// Picks the light set of this body and tier a few frames after the car shows.
+zx::Routine Car2DController::glowType() {
+    for (int i = 0; i < 5; ++i) co_await zx::nextFrame();
+    if (!carHolder) co_return;
+    const HullContainer* hull = carHolder->CurrentHull();
+    if (!hull) co_return;
+    const int h = carHolder->HullType, t = hull->TierType;
+    if (h >= 0 && h <= 2 && t >= 0 && t <= 3)
+        carHolder->glowtipe = 4 * h + t;
+    else if ((h == 3 || h == 4) && t == 0)
+        carHolder->glowtipe = 9 + h;
+}
+
+}  // namespace game

@@ -1,0 +1,80 @@
+// How the shipped car drives: its pace across a view, the kick of its turbo, its turn and its
+// tilt. These are the game's tuning, held to the ranges the levels are built for.
+#include "car_fixture.h"
+
+#include <cmath>
+#include <cstdio>
+
+using namespace game;
+using game::testing::CarTest;
+
+namespace {
+
+struct FeelTest : CarTest {
+    FeelTest() {
+        ground();
+        Car2DController::AutoMove = true;
+        Progress::shop().forward = true;
+    }
+    /// Seconds until the car is `distance` to the right of where it started (or 99).
+    float timeToCover(Car2DController& car, float distance, bool turbo) {
+        const float start = car.object().position().x;
+        for (int frame = 0; frame < 60 * 20; ++frame) {
+            car.turboUse = turbo;
+            engine.frame();
+            if (car.object().position().x - start >= distance) return float(frame + 1) / 60.0f;
+        }
+        return 99;
+    }
+    float tilt(const Car2DController& car) const {
+        float a = std::fmod(car.object().rotation(), 360.0f);
+        if (a > 180) a -= 360;
+        if (a < -180) a += 360;
+        return a;
+    }
+};
+
+TEST_F(FeelTest, CrossesAViewInTwoToThreeSecondsAndTurboIsAKick) {
+    Car2DController& car = playerCar({0.0f, 1.2f});
+    Car2DController& other = playerCar({150.0f, 1.2f});
+    car.SetEnabled(true);
+    other.SetEnabled(true);
+    run(3.0);  // dropped onto the ground and up to speed
+    const float x0 = car.object().position().x, y0 = other.object().position().x;
+    for (int frame = 0; frame < 60; ++frame) {
+        other.turboUse = true;
+        engine.frame();
+    }
+    const float plain = car.object().position().x - x0, boosted = other.object().position().x - y0;
+    std::printf("in a second at cruise: %.1f units; with turbo %.1f units\n", plain, boosted);
+    EXPECT_GE(plain, 40.0f / 3.0f) << "a 40-unit view in 3 s or less";
+    EXPECT_LE(plain, 40.0f / 2.0f) << "and in 2 s or more";
+    EXPECT_GT(boosted, plain * 1.3f) << "turbo is a clear kick";
+    EXPECT_LT(std::abs(tilt(car)), 20.0f) << "level ground keeps it level";
+}
+
+TEST_F(FeelTest, TiltRightsACarOnItsRoof) {
+    Car2DController& car = playerCar({0.0f, 3.0f});
+    car.object().setRotation(180.0f);
+    car.SetEnabled(true);
+    run(2.0);
+    ASSERT_GT(std::abs(tilt(car)), 120.0f) << "lying on its roof";
+    car.rotationUse = -1;  // back: counter-clockwise
+    for (int i = 0; i < 120 && std::abs(tilt(car)) > 100; ++i) engine.frame();
+    car.rotationUse = 0;
+    run(2.0);
+    EXPECT_LT(std::abs(tilt(car)), 30.0f) << "back on its wheels";
+}
+
+TEST_F(FeelTest, TurnsRoundAndDrivesBack) {
+    Car2DController& car = playerCar({0.0f, 1.2f});
+    car.SetEnabled(true);
+    run(3.0);
+    const float x = car.object().position().x;
+    Progress::shop().forward = false;
+    run(5.0);
+    EXPECT_LT(car.object().localScale().x, 0) << "mirrored";
+    EXPECT_LT(car.object().position().x, x - 5) << "drives left";
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// The car's visual assembly and look companions: tiers, damage looks, gadgets, turbos and
+// engines by level, the health overlay, the wreck, the animator bridge and the flip watcher.
+#include "car_fixture.h"
+
+#include "car/car_observer.h"
+#include "car/car_race_link.h"
+#include "car/look/car2d_animator_skiner.h"
+#include "car/look/damage_overlay.h"
+#include "car/look/player_car_scrap_picker.h"
+
+using namespace game;
+using game::testing::CarTest;
+
+namespace {
+
+struct LookTest : CarTest {
+    LookTest() {
+        ground();
+        car = &playerCar();
+        holder = car->carHolder.get();
+        hull = holder->CurrentHull();
+    }
+    bool tierShown(int i) const { return hull->Tiers[size_t(i)].RootObject->activeSelf(); }
+    Car2DController* car;
+    CarHolder* holder;
+    HullContainer* hull;
+};
+
+TEST_F(LookTest, TiersStackUpToTheArmourLevel) {
+    struct Case {
+        int tier, stored;
+        std::vector<bool> shown;
+    };
+    for (const Case& k :
+         {Case{0, 0, {true, false, false, false}}, Case{2, 2, {true, true, true, false}},
+          Case{7, 3, {true, true, true, true}}, Case{-1, 0, {false, false, false, false}}}) {
+        SCOPED_TRACE(k.tier);
+        holder->SetHullTier(k.tier);
+        EXPECT_EQ(hull->TierType, k.stored);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(tierShown(i), k.shown[size_t(i)]) << i;
+    }
+}
+
+TEST_F(LookTest, DamageLooksSwitchAndAStateWithoutALookHidesThemAll) {
+    const auto& damages = hull->Tiers[0].Damages;
+    holder->SetDamageState(2);
+    EXPECT_TRUE(damages[2]->activeSelf());
+    EXPECT_FALSE(damages[0]->activeSelf());
+    holder->SetDamageState(5);
+    for (const auto& d : damages) EXPECT_FALSE(d->activeSelf());
+}
+
+TEST_F(LookTest, UpgradeLevelsShowOneTurboAndOneEngine) {
+    holder->SetTurboType(2);
+    holder->SetEngineType(3);
+    const auto& turbos = holder->Turbos[0].Items;
+    const auto& engines = holder->Engines[0].Items;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(turbos[size_t(i)]->activeSelf(), i == 2);
+        EXPECT_EQ(engines[size_t(i)]->activeSelf(), i == 3);
+    }
+    EXPECT_TRUE(holder->CurrentTurboAnimator->object().isChildOf(*turbos[2]));
+}
+
+TEST_F(LookTest, GadgetsByNameAndABodyAboveTheLastIsTheLast) {
+    holder->SetGadget("RedButton", true);
+    EXPECT_TRUE(holder->HasRedButton);
+    holder->SetGadget("Teleporter", true);
+    EXPECT_FALSE(holder->HasMagnet);
+    holder->SetCar(9);
+    EXPECT_EQ(holder->HullType, 0) << "the template carries one body";
+    EXPECT_TRUE(holder->CurrentHull()->object().activeSelf());
+    EXPECT_TRUE(car->IsCoolCar);
+}
+
+TEST_F(LookTest, SmokeFollowsTheHealthLeft) {
+    car->SetEnabled(true);
+    auto* overlay = car->object().getInChildren<damageForTurboForBug>();
+    ASSERT_NE(overlay, nullptr);
+    Barrel& g = car->HealthModule().gauge();
+    struct Case {
+        float percent;
+        int state;
+    };
+    for (const Case& k : {Case{60, 0}, Case{59, 1}, Case{30, 1}, Case{29, 2}}) {
+        SCOPED_TRACE(k.percent);
+        g.setValue(g.MaxValue * k.percent / 100.0f);
+        engine.frame();
+        EXPECT_EQ(overlay->State0->activeSelf(), k.state == 0);
+        EXPECT_EQ(overlay->State1->activeSelf(), k.state == 1);
+        EXPECT_EQ(overlay->State2->activeSelf(), k.state == 2);
+    }
+}
+
+TEST_F(LookTest, TheWreckShowsTheCarsPartsAndFlingsTheirPieces) {
+    zx::Object* wreck = engine.system<zx::Resources>().instantiate("PlayerCarScrap");
+    ASSERT_NE(wreck, nullptr);
+    auto& picker = *wreck->get<PlayerCarScrapPicker>();
+    wreck->setActive(false);
+    picker.car = *car;
+    holder->TurboType = 9;
+    std::vector<zx::Object*> flung;
+    CarRaceLink::current().flingWreck = [&](zx::Vec2, const std::vector<zx::Object*>& pieces) {
+        flung = pieces;
+    };
+    wreck->setActive(true);
+    EXPECT_GT(flung.size(), 4u);
+    EXPECT_TRUE(picker.Turbos.back()->activeSelf()) << "an index past the list shows the last";
+    EXPECT_FALSE(picker.Turbos.front()->activeSelf());
+}
+
+TEST_F(CarTest, HullRequestsAreRecordedAndBackwardsOnlyAfterAFirst) {
+    auto& skiner = scene().create("Car").add<Car2DAnimatorSkiner>();
+    skiner.ChangeHull(3, false);
+    skiner.ChangeHull(2, false);
+    ASSERT_GE(skiner.Calls.size(), 2u);
+    const auto& pre = skiner.Calls[skiner.Calls.size() - 2];
+    const auto& change = skiner.Calls.back();
+    EXPECT_EQ(pre.animname, "PreHullChange");
+    EXPECT_EQ(pre.progress, 3);
+    EXPECT_EQ(change.boolname, std::optional<std::string>("HullBack"));
+    EXPECT_EQ(skiner.currHealthProgress, 2);
+    EXPECT_EQ(Car2DAnimatorSkiner::GetDegreeDamage(29), 2);
+    EXPECT_EQ(Car2DAnimatorSkiner::GetDegreeDamage(30), 1);
+    EXPECT_EQ(Car2DAnimatorSkiner::GetDegreeDamage(60), 0);
+}
+
+/// Turns its object by a fixed step every physics step.
+struct Spinner : zx::Component {
+    float step = 0;
+    void fixedUpdate() override { object().setRotation(object().rotation() + step); }
+};
+
+TEST_F(CarTest, FlipsAreCountedAtThreeHundredDegreesOneWay) {
+    zx::Object& o = scene().create("Car");
+    auto& spinner = o.add<Spinner>();
+    std::vector<std::pair<bool, int>> flips;
+    CarRaceLink::current().flip = [&](bool front, int turbo) { flips.push_back({front, turbo}); };
+    auto& observer = o.add<CarObserver>();
+    spinner.step = -10;  // clockwise: front flips
+    while (flips.size() < 2) engine.frame();
+    EXPECT_EQ(observer.FlipCountWithDir(), 2);
+    spinner.step = 12;
+    while (flips.size() < 3) engine.frame();
+    EXPECT_EQ(observer.FlipCountWithDir(), -1);
+    EXPECT_EQ(flips, (std::vector<std::pair<bool, int>>{{true, 60}, {true, 60}, {false, 30}}));
+    EXPECT_EQ(observer.rotAccum, 0) << "the sum starts again after a flip";
+}
+
+}  // namespace
