@@ -1,6 +1,7 @@
 // The content check over a small tree with planted faults.
 #include "content_fixture.h"
 
+#include "platform/physics/physics_world.h"
 #include "platform/scene/registry.h"
 #include "platform/storage/content_check.h"
 
@@ -101,6 +102,7 @@ TEST(ShippedContent, PassesTheContentCheck) {
     Engine engine;
     Resources& resources = engine.system<Resources>();
     resources.setRoot(ZORBIX_ASSETS_DIR);
+    engine.system<PhysicsWorld>();  // names the layers that objects stand on
     std::vector<std::string> texts;
     for (const auto& p : ContentCheck(resources).run()) texts.push_back(p.text());
     EXPECT_TRUE(texts.empty()) << fmt::format("{}", fmt::join(texts, "\n"));

@@ -1,4 +1,5 @@
 // The platform demo scene loads cleanly from its file and draws ground in front of its sky.
+#include "platform/physics/physics_world.h"
 #include "platform/render/atlas_loader.h"
 #include "platform/render/display.h"
 #include "platform/render/follow_camera.h"
@@ -18,6 +19,7 @@ struct PlatformDemoTest : test::WorldFixture {
     void SetUp() override {
         WorldFixture::SetUp();
         engine.system<Resources>();
+        engine.system<PhysicsWorld>();  // names the layers the scene's objects stand on
         ASSERT_GT(loadBakedArt(engine.system<TextureStore>()), 0);
         DisplayOptions options;
         options.width = 1280;
@@ -70,11 +72,11 @@ TEST_F(PlatformDemoTest, ChainsItsGroundAndDrawsEarthBelowSky) {
 
 TEST_F(PlatformDemoTest, TheCarDrivesAndTheButtonTurnsItRoundUnderTheCamera) {
     Scene& scene = *engine.scenes().active();
-    Object* car = scene.findRoot("Car");
+    Object* car = scene.findRoot("PlayerCar");
     Object* ui = scene.findRoot("UI");
     Object* camera = scene.findRoot("Main Camera");
     ASSERT_TRUE(car && ui && camera);
-    Object* body = car->findChild("Body");
+    Object* body = car;
     auto* button = ui->findChild("FlipButton")->get<Button>();
     ASSERT_TRUE(body && button);
     const auto upright = [&] { return std::abs(deltaAngle(0, body->rotation())) < 40; };
@@ -87,9 +89,10 @@ TEST_F(PlatformDemoTest, TheCarDrivesAndTheButtonTurnsItRoundUnderTheCamera) {
     EXPECT_LT(std::abs(camera->position().x - body->position().x), 5) << "the camera follows";
 
     button->click();
+    engine.frame();
     EXPECT_LT(car->localScale().x, 0);
     const float turned = body->position().x;
-    engine.run(3);
+    engine.run(8);  // it rolls on down the slope while the wheels turn the other way
     EXPECT_LT(body->position().x, turned - 5) << "drives left";
     EXPECT_TRUE(upright());
     EXPECT_LT(std::abs(camera->position().x - body->position().x), 5);
