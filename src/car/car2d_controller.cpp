@@ -3,9 +3,12 @@
 #include "car/car_race_link.h"
 #include "car/look/car2d_animator_skiner.h"
 #include "car/look/car_holder.h"
+#include "core/audio/audio.h"
 #include "core/config/level_difficulty_manager.h"
 #include "core/config/level_difficulty_settings.h"
 #include "core/config/shop_manager.h"
+#include "core/game/game.h"
+#include "core/pool/pool.h"
 #include "core/save/progress.h"
 #include "platform/device/log.h"
 #include "platform/input/input.h"
@@ -92,8 +95,7 @@ void Car2DController::Init(const save::Shop::CarInfo& car) {
     respawn = false;
     SetCarUpgrades();
     resolveBombType();
-    const CarRaceLink& link = CarRaceLink::current();
-    if (link.garagePreview && link.garagePreview()) return;
+    if (Game::currentState() == Game::gameState::Shop) return;
     SetDamageState();
     SpawnCar();
 }
@@ -214,14 +216,9 @@ float Car2DController::difficultyFactor() const {
     const auto [pack, lvl] = link.packAndLevel ? link.packAndLevel()
                                                : std::pair(Progress::levels().active_pack,
                                                            Progress::levels().active_level);
-    const size_t row = pack == 1 && lvl >= 1 && lvl <= 3 ? size_t(lvl - 1) : 3;
-    const auto& rows = MissionsConfig::instance().Percent;
-    if (row >= rows.size()) {
-        zx::log::warn("Car2DController: no health percent for row {}; the health stays", row);
-        return 1.0f;
-    }
-    return d == LevelDifficult::Hightmare ? rows[row].NightmareHealthPercent
-                                          : rows[row].HardHealthPercent;
+    const MissionsConfig::PersetHeathForLevels& row =
+        MissionsConfig::instance().healthPercents(pack, lvl);
+    return d == LevelDifficult::Hightmare ? row.NightmareHealthPercent : row.HardHealthPercent;
 }
 
 void Car2DController::ApplyDifficultyHealth() {
@@ -311,18 +308,17 @@ void Car2DController::Turbo(bool use) {
     const bool on =
         (turbo.isUsed && turbo.gauge().Value() > 0) || (turbo.TurboBoost() > 0 && turbo.boostUsed);
     AnimationSkiner().OnTurbo(on);
-    const CarRaceLink& link = CarRaceLink::current();
-    if (use && turbo.gauge().Value() > 0 && !link.isRaceFinished())
-        link.playSound(kTurboSound, true, kTurboVolume);
+    if (use && turbo.gauge().Value() > 0 && !CarRaceLink::current().isRaceFinished())
+        Audio::Play(kTurboSound, Audio::soundVolume() * kTurboVolume, true, false);
     else
-        link.stopSound(kTurboSound);
+        stopTurboSound();
 }
 
 void Car2DController::Fire() {
     Car2DWeaponModuleBase& bombs = BombModule();
     if (!bombs.moduleEnabled() || bombs.gauge().Value() <= 0) return;
-    const CarRaceLink& link = CarRaceLink::current();
-    zx::Object* bomb = link.takeBomb ? link.takeBomb("bomb_0" + std::to_string(bombType)) : nullptr;
+    if (!Pool::exists()) return;
+    zx::Object* bomb = Pool::instance().GetObject("bomb_0" + std::to_string(bombType));
     zx::Body* body = bomb ? bomb->get<zx::Body>() : nullptr;
     if (!body) return;
     bomb->setLocalScale({2.0f, 2.0f});
@@ -339,8 +335,8 @@ void Car2DController::Fire() {
 void Car2DController::BombShoot(zx::Object& bomb) {
     const CarRaceLink& link = CarRaceLink::current();
     if (link.bombDropped) link.bombDropped(bomb);
-    if (link.playAsync) link.playAsync("gfx_bomb_01_sn", true, 1.0f);
-    link.playSound("gfx_bomb_02_sn");
+    Audio::PlayAsync("gfx_bomb_01_sn", Audio::soundVolume(), true);
+    Audio::Play("gfx_bomb_02_sn");
 }
 
 void Car2DController::HealthChanged() {
@@ -356,6 +352,10 @@ void Car2DController::HealthChanged() {
         OnDie();
         end = false;
     }
+}
+
+void Car2DController::stopTurboSound() {
+    Audio::Stop(SoundId(std::string(kTurboSound)));
 }
 
 void Car2DController::SetDamageState() {
@@ -377,13 +377,13 @@ void Car2DController::Death() {
     dead_ = true;
     const CarRaceLink& link = CarRaceLink::current();
     if (link.eatBar) link.eatBar(0.0f, false);
-    if (link.scrapPlayerCar) link.scrapPlayerCar(object().position());
+    if (Pool::exists()) Pool::ScrapPlayerCar(object().position());
     if (carHolder)
         for (auto& light : carHolder->ligh)
             for (auto& o : light.obj)
                 if (o) o->setActive(false);
-    link.playSound("crash_car_01_sn");
-    link.stopSound(kTurboSound);
+    Audio::Play("crash_car_01_sn");
+    stopTurboSound();
     SetEnabled(false);
     object().setActive(false);
 }
@@ -398,7 +398,7 @@ void Car2DController::Respawn(const save::Shop::CarInfo& car) {
     rotationUse = 0;
     GetModulesReferences(car.id);
     SetCarUpgrades();
-    CarRaceLink::current().stopSound(kTurboSound);
+    stopTurboSound();
     TurboModule().gauge().setValue(TurboModule().gauge().MaxValue);
     HealthModule().gauge().setValue(HealthModule().gauge().MaxValue);
     resolveBombType();
@@ -448,7 +448,7 @@ void Car2DController::OnEnemyBullet(int bulletType) {
                                                                : -1.0f;
         if (percent >= 0 && link.accelerationAI) link.accelerationAI(percent);
     }
-    const bool finished = link.raceStateFinish && link.raceStateFinish();
+    const bool finished = Game::currentState() == Game::gameState::Finish;
     if (percentDebuff >= debuff.percentOnOmnomnom && !OnOmnomnom && !finished) {
         OnOmnomnom = true;
         if (link.miniGameTriggered) link.miniGameTriggered(HealthModule().gauge().Value());
@@ -460,8 +460,8 @@ void Car2DController::OnEnemyBullet(int bulletType) {
 
 zx::Routine Car2DController::debuffDelay() {
     co_await zx::seconds(1.0);
+    if (Game::currentState() == Game::gameState::Finish) co_return;
     const CarRaceLink& link = CarRaceLink::current();
-    if (link.raceStateFinish && link.raceStateFinish()) co_return;
     EngineModule().Break(true);
     for (zx::Body* b : object().getAllInChildren<zx::Body>(true)) b->setType(zx::BodyType::Static);
     if (link.miniGameOpens) link.miniGameOpens();

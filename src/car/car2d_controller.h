@@ -113,6 +113,7 @@ private:
     void HealthChanged();
     /// The body's damage look for the health left: 60 % and more, 30 % and more, less.
     void SetDamageState();
+    void stopTurboSound();
     void TurboChanged();
     void WeaponChanged();
     void BombShoot(zx::Object& bomb);

@@ -2,6 +2,7 @@
 
 #include "car/car2d_controller.h"
 #include "car/car_race_link.h"
+#include "core/pool/pool.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/registry.h"
 
@@ -45,7 +46,7 @@ void CarObserver::flipped(float sign) {
     const bool front = flipCount_ > 0;
     const CarRaceLink& link = CarRaceLink::current();
     if (link.flip) link.flip(front, front ? NitroForFrontFlip : NitroForBackFlip);
-    if (link.flipEffect) link.flipEffect(object().position());
+    if (Pool::exists()) Pool::Animate(Pool::Name(Pool::Bonus::flip), object().position());
     rotAccum = 0;
 }
 

@@ -1,17 +1,16 @@
-// What the player's car needs of the race it drives in, of the sound facade and of the pool.
-// The race controller fills it in when it sets a race up; a car outside a race (the garage's
-// preview, the demo ground) finds the defaults: no race, no mini game, silence.
+// What the player's car needs of the race it drives in. The race controller fills it in when it
+// sets a race up; a car outside a race (the garage's preview, the demo ground) finds the
+// defaults: no race, no mini game, no missions.
 #pragma once
 
-#include "platform/scene/math.h"
 #include "platform/scene/object.h"
 
 #include <functional>
-#include <string_view>
 #include <utility>
-#include <vector>
 
 namespace game {
+
+class Car2DController;
 
 struct CarRaceLink {
     /// The race is over: no more turbo sound (`RaceLogic.RaceIsFinished`).
@@ -20,10 +19,6 @@ struct CarRaceLink {
     std::function<bool()> miniGamePlaying;
     /// A death marker holds the car: debuff bullets do nothing (`RaceLogic.InMarkerDeath`).
     std::function<bool()> inMarkerDeath;
-    /// The game state is Finish (`Game.gameState`).
-    std::function<bool()> raceStateFinish;
-    /// The garage's preview builds the car (game state Shop): the race-only steps are skipped.
-    std::function<bool()> garagePreview;
     /// Pack and level of the race (`RaceLogic.pack`, `RaceLogic.level`).
     std::function<std::pair<int, int>()> packAndLevel;
     /// The enemies speed up by a percent (`RaceLogic.accelerationAI`).
@@ -38,29 +33,16 @@ struct CarRaceLink {
     /// A stunt reported to the race (`RaceLogic.Collect` with Flip) and to the missions manager.
     std::function<void(bool front, int turbo)> flip;
     std::function<void(float seconds)> airTime;
-    /// Sounds by short name (`Audio.Play`, `Audio.PlayAsync`, `Audio.Stop`).
-    std::function<void(std::string_view name, bool loop, float volume)> play;
-    std::function<void(std::string_view name, bool loop, float volume)> playAsync;
-    std::function<void(std::string_view name)> stop;
-    /// A bomb from the pool ("bomb_0" and its type), and the bomb logic that takes it over.
-    std::function<zx::Object*(std::string_view name)> takeBomb;
+    /// A dropped bomb is handed to the bomb logic (`BombLogic.bomb`).
     std::function<void(zx::Object& bomb)> bombDropped;
-    /// Effects of the pool: the wreck where the car died, the flip sparkle.
-    std::function<void(zx::Vec2 at)> scrapPlayerCar;
-    std::function<void(zx::Vec2 at, const std::vector<zx::Object*>& pieces)> flingWreck;
-    std::function<void(zx::Vec2 at)> flipEffect;
+    /// The race's player car, for the wreck that shows its parts (`RaceLogic.car`).
+    std::function<Car2DController*()> playerCar;
 
     /// The link of the running game; emptied when the engine goes.
     static CarRaceLink& current();
 
     bool isRaceFinished() const { return raceIsFinished && raceIsFinished(); }
     bool isMiniGamePlaying() const { return miniGamePlaying && miniGamePlaying(); }
-    void playSound(std::string_view name, bool loop = false, float volume = 1.0f) const {
-        if (play) play(name, loop, volume);
-    }
-    void stopSound(std::string_view name) const {
-        if (stop) stop(name);
-    }
 };
 
 }  // namespace game

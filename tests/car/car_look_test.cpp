@@ -93,18 +93,14 @@ TEST_F(LookTest, SmokeFollowsTheHealthLeft) {
 }
 
 TEST_F(LookTest, TheWreckShowsTheCarsPartsAndFlingsTheirPieces) {
-    zx::Object* wreck = engine.system<zx::Resources>().instantiate("PlayerCarScrap");
+    zx::Object* wreck = engine.system<zx::Resources>().instantiate("pc_scraps");
     ASSERT_NE(wreck, nullptr);
     auto& picker = *wreck->get<PlayerCarScrapPicker>();
     wreck->setActive(false);
     picker.car = *car;
     holder->TurboType = 9;
-    std::vector<zx::Object*> flung;
-    CarRaceLink::current().flingWreck = [&](zx::Vec2, const std::vector<zx::Object*>& pieces) {
-        flung = pieces;
-    };
     wreck->setActive(true);
-    EXPECT_GT(flung.size(), 4u);
+    EXPECT_GT(picker.pieces().size(), 4u);
     EXPECT_TRUE(picker.Turbos.back()->activeSelf()) << "an index past the list shows the last";
     EXPECT_FALSE(picker.Turbos.front()->activeSelf());
 }

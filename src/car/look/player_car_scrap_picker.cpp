@@ -3,6 +3,8 @@
 #include "car/car2d_controller.h"
 #include "car/car_race_link.h"
 #include "car/look/car_holder.h"
+#include "core/pool/pool.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/registry.h"
 
 #include <algorithm>
@@ -34,8 +36,15 @@ void PlayerCarScrapPicker::pick(std::vector<zx::Ref<zx::Object>>& list, int inde
     if (list[size_t(chosen)]) join(*list[size_t(chosen)]);
 }
 
+Car2DController* PlayerCarScrapPicker::playerCar() {
+    if (car) return car.get();
+    const CarRaceLink& link = CarRaceLink::current();
+    return link.playerCar ? link.playerCar() : nullptr;
+}
+
 void PlayerCarScrapPicker::onEnable() {
-    CarHolder* holder = car ? car->carHolder.get() : nullptr;
+    Car2DController* player = playerCar();
+    CarHolder* holder = player ? player->carHolder.get() : nullptr;
     if (!holder) return;
     pieces_.clear();
     const zx::Vec2 at = object().position();
@@ -54,8 +63,7 @@ void PlayerCarScrapPicker::onEnable() {
     pick(Turbos, holder->TurboType);
     pick(Engines, holder->EngineType);
     object().setLocalPosition({0.0f, 0.0f});
-    const CarRaceLink& link = CarRaceLink::current();
-    if (link.flingWreck) link.flingWreck(at, pieces_);
+    Pool::ScrapPlayerCar(at, pieces_);
 }
 
 }  // namespace game

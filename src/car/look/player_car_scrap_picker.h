@@ -16,7 +16,7 @@ public:
     zx::Ref<zx::Object> SharedScraps;
     std::vector<zx::Ref<zx::Object>> Chassies, Guns, Turbos, Engines;
     zx::Ref<zx::Object> Magnet, Recharger, Refiller, Ram;
-    /// The car whose parts the wreck shows; in a race, the race's player car.
+    /// The car whose parts the wreck shows; when none is set, the race's player car.
     zx::Ref<Car2DController> car;
 
     void fields(zx::Fields& f) override;
@@ -26,6 +26,7 @@ public:
     const std::vector<zx::Object*>& pieces() const { return pieces_; }
 
 private:
+    Car2DController* playerCar();
     void join(zx::Object& part);
     void pick(std::vector<zx::Ref<zx::Object>>& list, int index);
 
