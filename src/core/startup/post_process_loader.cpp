@@ -2,6 +2,7 @@
 
 #include "core/fuel/game_energy_logic.h"
 #include "core/game/game.h"
+#include "core/loading/preloader_canvas.h"
 #include "core/localization/localization_manager.h"
 #include "core/save/progress.h"
 #include "core/util/date_time.h"
@@ -56,6 +57,7 @@ zx::Routine PostProcessLoader::opening() {
 
     ScheduleReminder();
     Game::InitGameCenter();
+    PreloaderCanvas::MarkLevelPictures();
 
     co_await zx::seconds(kServicesDelay);
     Game::instance();
