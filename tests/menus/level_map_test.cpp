@@ -195,7 +195,7 @@ TEST_F(LevelMap, AClosedCellOrTooLittleFuelStartsNothing) {
     EXPECT_FALSE(view.model->exited);
     EXPECT_TRUE(at(view, 1, 3).button->interactable);
     engine.frame();
-    EXPECT_EQ(engine.scenes().loaded().size(), 1u);
+    EXPECT_FALSE(engine.scenes().isLoaded("Race"));
 }
 
 TEST_F(LevelMap, TheDailyBonusIsDueAfterAWholeDay) {

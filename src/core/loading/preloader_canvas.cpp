@@ -39,6 +39,14 @@ void PreloaderCanvas::fields(zx::Fields& f) {
         "percentCurrent", percentCurrent);
 }
 
+void PreloaderCanvas::handlers(zx::Handlers& h) {
+    h("MakeNotLevelPreload", [this] { MakeNotLevelPreload(); });
+    h("MakeNotMapPreload", [this] { MakeNotMapPreload(); });
+    h("PreloaderForMostroPedia", [this] { PreloaderForMostroPedia(); });
+    h("Hide", [this] { Hide(); });
+    h("Init", [this] { Init(); });
+}
+
 void PreloaderCanvas::MarkLevelPictures() {
     lev.fill(true);
     int open = 0;

@@ -58,6 +58,7 @@ public:
     static void MarkLevelPictures();
 
     void fields(zx::Fields& f) override;
+    void handlers(zx::Handlers& h) override;
     void onEnable() override;
 
     /// Moves the percentage to `percentTo` (a fraction), at once or counting over `timeBy` s.
