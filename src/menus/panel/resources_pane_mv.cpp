@@ -110,9 +110,13 @@ void ResourcesPaneMV::buttonSound() {
     Audio::PlayAsync("gui_button_02_sn");
 }
 
-void ResourcesPaneMV::OnNotEnoughtMoney(bool /*money*/) {
-    // The rubies-and-fuel window opens on the chosen tab once the shop scene is built.
+void ResourcesPaneMV::OpenBuyWindow(bool /*coins*/) {
+    // The rubies-and-fuel window opens on the chosen tab once its scene is built.
     if (openable("Shop")) Game::LoadLevelAdditive("Shop");
+}
+
+void ResourcesPaneMV::OnNotEnoughtMoney(bool money) {
+    OpenBuyWindow(money);
     RubyAndFuel();
 }
 

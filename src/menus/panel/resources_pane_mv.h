@@ -55,6 +55,9 @@ public:
     void SetEnergy(int energy);
     void OnNotEnoughtMoney(bool money);
     void OpenShopAction() { OnButtonShopClick(); }
+    /// Opens the rubies-and-fuel window over any screen: true on its rubies tab, false on its
+    /// fuel tab.
+    static void OpenBuyWindow(bool coins);
 
     void OnButtonBuyForRealMoneyClick();
     void OnButtonSlotMachineClick();
