@@ -2,6 +2,9 @@
 // tilt. These are the game's tuning, held to the ranges the levels are built for.
 #include "car_fixture.h"
 
+#include "car/car_observer.h"
+#include "car/car_race_link.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -64,6 +67,30 @@ TEST_F(FeelTest, TiltRightsACarOnItsRoof) {
     car.rotationUse = 0;
     run(2.0);
     EXPECT_LT(std::abs(tilt(car)), 30.0f) << "back on its wheels";
+}
+
+TEST_F(CarTest, ARampTakenWithTurboAllowsAFullFlip) {
+    // Level ground, a ramp of 30 degrees, and landing ground well below its lip.
+    zx::Object& ramp = scene().create("Ramp");
+    ramp.setLayer(zx::PhysicsWorld::current().layers().index("Ground"));
+    ramp.add<zx::EdgeCollider>().setPoints({{-50, 0}, {20, 0}, {26, 3.46f}, {27, 3.46f}});
+    zx::Object& below = scene().create("Below");
+    below.setLayer(ramp.layer());
+    below.add<zx::EdgeCollider>().setPoints({{27, -6}, {300, -6}});
+    Progress::shop().forward = true;
+    int flips = 0;
+    CarRaceLink::current().flip = [&](bool, int) { ++flips; };
+    Car2DController& car = playerCar({0.0f, 1.2f});
+    car.SetEnabled(true);
+    run(1.0);
+    for (int frame = 0; frame < 60 * 6 && flips == 0; ++frame) {
+        car.turboUse = car.object().position().x < 26;
+        // Tilt back once clear of the lip, until the flip is counted.
+        car.rotationUse = car.object().position().x > 28 ? -1.0f : 0.0f;
+        engine.frame();
+    }
+    EXPECT_EQ(flips, 1) << "a full back flip in the air";
+    EXPECT_GT(car.object().position().y, -4.5f) << "before it lands";
 }
 
 TEST_F(FeelTest, TurnsRoundAndDrivesBack) {
