@@ -2,9 +2,11 @@
 #include "platform/device/log.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/terrain_segment.h"
+#include "platform/render/zoom_zone.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/resources.h"
 #include "platform/storage/yaml_text.h"
+#include "world/camera/on_camera_triggers.h"
 #include "world/level/level_file.h"
 #include "world/level/level_scene.h"
 #include "world/streaming/new_level_generator.h"
@@ -159,6 +161,10 @@ TEST_F(LevelSceneTest, TheJungleLevelsBuildWholeAndPrepared) {
         for (const char* parent : {"Ground", "Objects", "Decor", "Enemies", "Bonuses"})
             EXPECT_TRUE(engine.scenes().find(parent, true)) << parent;
         EXPECT_TRUE(engine.scenes().find("enemy_04_smarty", true)) << "places for the enemies";
+        auto* zones = engine.scenes().findComponent<OnCameraTriggers>(true);
+        ASSERT_TRUE(zones);
+        ASSERT_FALSE(zones->Triggers.empty()) << "a camera zone over each pit";
+        EXPECT_FALSE(zones->Triggers[0]->object().activeSelf()) << "until the race camera exists";
     }
 }
 

@@ -5,9 +5,11 @@
 #include "platform/device/log.h"
 #include "platform/physics/collider.h"
 #include "platform/render/terrain_segment.h"
+#include "platform/render/zoom_zone.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/resources.h"
 #include "platform/storage/yaml_text.h"
+#include "world/camera/on_camera_triggers.h"
 #include "world/streaming/new_level_generator.h"
 
 #include <algorithm>
@@ -21,6 +23,8 @@ constexpr float kStartHeight = 1.5f;  ///< The start stands this far above the g
 constexpr float kWallHeight = 60;
 constexpr float kScatterMargin = 1.5f;  ///< No scattered decor this near a pit's rim.
 constexpr float kDecorSink = 0.06f;     ///< Decor stands a little into the ground.
+/// A pit's camera zone: units it reaches beyond the pit, its height, and the camera size in it.
+constexpr float kZoneReach = 26, kZoneHeight = 24, kZoneSize = 13.5f;
 
 std::string templateName(std::string_view name) {
     std::string out(name);
@@ -131,6 +135,24 @@ struct Builder {
         }
     }
 
+    /// Over every pit the camera stands back, so that the landing is in view from the ramp.
+    void cameraZones() {
+        zx::Object& root = scene.create("CameraZones");
+        auto& triggers = root.add<OnCameraTriggers>();
+        int n = 0;
+        for (const auto& g : layout.gaps()) {
+            zx::Object& o = root.addChild(fmt::format("OverPit_{}", ++n));
+            const float rim = groundBelow(g.from - 0.5f);
+            o.setPosition({(g.from + g.to) * 0.5f, rim});
+            auto& zone = o.add<zx::ZoomZone>();
+            zone.area = {g.to - g.from + kZoneReach, kZoneHeight};
+            zone.targetSize = kZoneSize;
+            zone.zoomTime = 0.8f;
+            zone.restoreTime = 1.2f;
+            triggers.Triggers.emplace_back(zone);
+        }
+    }
+
     void wall(zx::Object& parent, const char* name, float x) {
         zx::Object& o = parent.addChild(name);
         o.setLayer(resources.layer("Ground"));
@@ -163,6 +185,7 @@ struct Builder {
         }
         scatter();
         for (const LevelThing& t : level.things) place(t);
+        cameraZones();
 
         const float finishX = std::max(level.start + 1, layout.endX() - level.finish);
         zx::Object& start = scene.create("Start");

@@ -19,7 +19,7 @@ public:
     bool startAutomaticaly = true;
     zx::Color startColor{1, 1, 1, 0};
     zx::Color finishColor{1, 1, 1, 1};
-    float startDelay = 0;  ///< Seconds before the fade-in.
+    float startDelay = 0;                         ///< Seconds before the fade-in.
     float inTime = 1, stayTime = 1, outTime = 1;  ///< Seconds; a negative outTime never fades out.
     std::vector<zx::PersistentCall> callback;
 
