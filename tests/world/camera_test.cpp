@@ -8,17 +8,15 @@
 #include "world/camera/car_follow.h"
 #include "world/camera/on_camera_triggers.h"
 
+#include "world_fixture.h"
+
 #include <gtest/gtest.h>
 
 namespace game {
 namespace {
 
-struct RaceCameraTest : ::testing::Test {
+struct RaceCameraTest : testing::WorldTest {
     RaceCameraTest() {
-        zx::log::resetErrorCount();
-        engine.scenes().addBuiltIn("Empty", [](zx::Scene&) { return true; });
-        engine.scenes().load("Empty");
-        engine.frame();
         car = &scene().create("Car");
         zx::Object& zoneObject = scene().create("Zone");
         zoneObject.setPosition({50, 0});
@@ -30,7 +28,6 @@ struct RaceCameraTest : ::testing::Test {
         level.add<OnCameraTriggers>().Triggers = {zone};
         level.setActive(true);
     }
-    zx::Scene& scene() { return *engine.scenes().active(); }
     zx::FollowCamera& makeCamera() {
         zx::Object& o = scene().create("Main Camera");
         o.setActive(false);
@@ -42,7 +39,6 @@ struct RaceCameraTest : ::testing::Test {
         o.setActive(true);
         return follow;
     }
-    zx::Engine engine;
     zx::Object* car = nullptr;
     zx::ZoomZone* zone = nullptr;
 };

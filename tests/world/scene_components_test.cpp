@@ -7,6 +7,8 @@
 #include "world/scene/alpha_actor.h"
 #include "world/scene/animator_controller.h"
 
+#include "world_fixture.h"
+
 #include <gtest/gtest.h>
 
 namespace game {
@@ -20,14 +22,8 @@ struct Done : zx::Component {
 };
 ZX_COMPONENT(Done);
 
-struct SceneComponentsTest : ::testing::Test {
-    SceneComponentsTest() {
-        zx::log::resetErrorCount();
-        engine.scenes().addBuiltIn("Empty", [](zx::Scene&) { return true; });
-        engine.scenes().load("Empty");
-        engine.frame();
-    }
-    zx::Scene& scene() { return *engine.scenes().active(); }
+struct SceneComponentsTest : testing::WorldTest {
+    SceneComponentsTest() {}
     std::vector<zx::Animation*> players(int n) {
         std::vector<zx::Animation*> out;
         zx::Object& root = scene().create("Players");
@@ -38,7 +34,6 @@ struct SceneComponentsTest : ::testing::Test {
         }
         return out;
     }
-    zx::Engine engine;
 };
 
 TEST_F(SceneComponentsTest, CullingSharesThePlayersOutInFourBuckets) {

@@ -7,17 +7,15 @@
 #include "race/entrance/entrance_script.h"
 #include "world/streaming/new_level_generator.h"
 
+#include "world_fixture.h"
+
 #include <gtest/gtest.h>
 
 namespace game {
 namespace {
 
-struct StreamerTest : ::testing::Test {
+struct StreamerTest : testing::WorldTest {
     StreamerTest() {
-        zx::log::resetErrorCount();
-        engine.scenes().addBuiltIn("Empty", [](zx::Scene&) { return true; });
-        engine.scenes().load("Empty");
-        engine.frame();
         PhysicsSettings& tuning = PhysicsSettings::instance();
         tuning.objectsGenerator = 150, tuning.objectsGeneratorBack = 0;
         tuning.decorsGenerator = 30, tuning.decorsGeneratorBack = 5;
@@ -27,7 +25,6 @@ struct StreamerTest : ::testing::Test {
         camera = &cam;
     }
     ~StreamerTest() override { PhysicsSettings::instance() = PhysicsSettings(); }
-    zx::Scene& scene() { return *engine.scenes().active(); }
 
     /// A streamer object of that name over items at the given x, switched on with the camera.
     NewLevelGeneratorItem& streamer(const std::string& name, std::vector<float> xs) {
@@ -56,7 +53,6 @@ struct StreamerTest : ::testing::Test {
         return out;
     }
 
-    zx::Engine engine;
     zx::Object* camera = nullptr;
 };
 
