@@ -1,6 +1,7 @@
 #include "menus/map/map_view.h"
 
 #include "core/game/game.h"
+#include "core/loading/preloader_canvas.h"
 #include "core/save/progress.h"
 #include "core/util/date_time.h"
 #include "menus/map/cell_container.h"
@@ -52,7 +53,7 @@ zx::Routine MapView::arrival() {
         overlay = zx::engine().scenes().find(kPreloader, true);
         if (overlay) {
             if (resourcesPanel) resourcesPanel->qwe = zx::Ref<zx::Object>(overlay);
-            overlay->broadcastMessage("MakeNotMapPreload");
+            if (auto* canvas = overlay->get<PreloaderCanvas>()) canvas->MakeNotMapPreload();
         }
     }
     shop.chekPreloader = true;

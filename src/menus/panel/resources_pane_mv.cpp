@@ -3,6 +3,7 @@
 #include "core/audio/audio.h"
 #include "core/fuel/game_energy_logic.h"
 #include "core/game/game.h"
+#include "core/loading/preloader_canvas.h"
 #include "core/save/progress.h"
 #include "platform/anim/animation.h"
 #include "platform/device/log.h"
@@ -11,6 +12,7 @@
 #include "platform/scene/registry.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
+#include "services/gameservices/game_center_wrapper.h"
 
 #include <string>
 
@@ -183,12 +185,12 @@ void ResourcesPaneMV::OnButtonInventoryClick() {
 
 void ResourcesPaneMV::OnButtonStaticClick() {
     buttonSound();
-    zx::log::info("The leaderboards are not in this build.");
+    GameCenterWrapper::LeaderboardUIShow();
 }
 
 void ResourcesPaneMV::OnButtonAchivementClick() {
     buttonSound();
-    zx::log::info("The achievements screen is not in this build.");
+    GameCenterWrapper::AchievementsShow();
 }
 
 void ResourcesPaneMV::OnButtonShopClick() {
@@ -221,8 +223,13 @@ zx::Routine ResourcesPaneMV::leave(zx::Ref<zx::Animation> anim, std::string_view
     }
     co_await zx::seconds(kLeaveDelay);
     if (qwe) {
+        if (auto* canvas = qwe->get<PreloaderCanvas>()) {
+            if (scene == "LAB")
+                canvas->MakeNotLevelPreload();
+            else
+                canvas->PreloaderForMostroPedia();
+        }
         qwe->setActive(true);
-        qwe->broadcastMessage(scene == "LAB" ? "MakeNotLevelPreload" : "PreloaderForMostroPedia");
     }
     Game::LoadLevel(scene, false);
 }
