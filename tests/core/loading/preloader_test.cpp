@@ -1,6 +1,7 @@
 // The loading screen: which picture a level load shows, the captions of other loads and arena
 // fights, and the percentage.
 #include "../core_fixture.h"
+#include "core/loading/loading.h"
 #include "core/loading/preloader_canvas.h"
 #include "core/save/progress.h"
 #include "platform/ui/text.h"
@@ -12,8 +13,8 @@ using namespace game::testing;
 
 namespace {
 
-struct Loading : CoreTest {
-    Loading() { smallCatalogue(); }
+struct LoadingScreen : CoreTest {
+    LoadingScreen() { smallCatalogue(); }
 
     /// A screen with general pictures G0..G4 and level pictures for `levels` (one each, "L<n>").
     PreloaderCanvas& build(std::vector<int> levels, bool levelLoad = true) {
@@ -68,7 +69,7 @@ struct Loading : CoreTest {
 
 }  // namespace
 
-TEST_F(Loading, NewestOpenLevelShowsItsOwnPictureOnceARun) {
+TEST_F(LoadingScreen, NewestOpenLevelShowsItsOwnPictureOnceARun) {
     openLevels(5);
     PreloaderCanvas::MarkLevelPictures();
     activeLevel(1, 5);
@@ -86,7 +87,7 @@ TEST_F(Loading, NewestOpenLevelShowsItsOwnPictureOnceARun) {
     EXPECT_EQ(seen, (std::set<std::string>{"L1", "L2", "L3", "L4", "L5"}));
 }
 
-TEST_F(Loading, LevelWithoutItsOwnPictureShowsTheNearestLowerOne) {
+TEST_F(LoadingScreen, LevelWithoutItsOwnPictureShowsTheNearestLowerOne) {
     openLevels(12);
     PreloaderCanvas::MarkLevelPictures();
     activeLevel(2, 3);  // global 12
@@ -96,7 +97,7 @@ TEST_F(Loading, LevelWithoutItsOwnPictureShowsTheNearestLowerOne) {
     EXPECT_FALSE(PreloaderCanvas::lev[10]);
 }
 
-TEST_F(Loading, ArenaFightsShowTheirNumberAndAPictureInRange) {
+TEST_F(LoadingScreen, ArenaFightsShowTheirNumberAndAPictureInRange) {
     openLevels(36);
     PreloaderCanvas::MarkLevelPictures();
     Progress::shop().arena = true;
@@ -111,7 +112,7 @@ TEST_F(Loading, ArenaFightsShowTheirNumberAndAPictureInRange) {
     EXPECT_LE(c.Levels, 36);
 }
 
-TEST_F(Loading, GarageLoadShowsThePictureTheMapLoadChose) {
+TEST_F(LoadingScreen, GarageLoadShowsThePictureTheMapLoadChose) {
     PreloaderCanvas& map = build({1}, false);
     EXPECT_EQ(map.Percent->text, "...");
     map.MakeNotMapPreload();
@@ -124,7 +125,7 @@ TEST_F(Loading, GarageLoadShowsThePictureTheMapLoadChose) {
     EXPECT_EQ(shown(garage), "G" + std::to_string(chosen));
 }
 
-TEST_F(Loading, PercentageJumpsOrCountsUp) {
+TEST_F(LoadingScreen, PercentageJumpsOrCountsUp) {
     PreloaderCanvas& c = build({1});
     c.start(c.MoveToBy(0.5f, 0.1f, false));
     EXPECT_EQ(c.Percent->text, "50%");
@@ -134,4 +135,29 @@ TEST_F(Loading, PercentageJumpsOrCountsUp) {
     for (int i = 0; i < 61; ++i) engine.frame();
     EXPECT_EQ(c.Percent->text, "100%");
     EXPECT_EQ(c.percentCurrent, 1.0f);
+}
+
+TEST_F(LoadingScreen, BackgroundLoadHandsOverTheTemplateAndRemovesItsOverlay) {
+    const zx::Object* got = nullptr;
+    int calls = 0;
+    Loading::LoadResource("ui/panel", [&](const zx::Object* t) {
+        got = t;
+        ++calls;
+    });
+    EXPECT_NE(engine.scenes().find("Loading(Clone)"), nullptr);
+    for (int i = 0; i < 600 && calls == 0; ++i) engine.frame();
+    engine.frame();
+    EXPECT_EQ(calls, 1);
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->name(), "Panel");
+    EXPECT_EQ(engine.scenes().find("Loading(Clone)"), nullptr);
+
+    Loading::LoadResource("no/such/template", [&](const zx::Object* t) {
+        got = t;
+        ++calls;
+    });
+    for (int i = 0; i < 600 && calls == 1; ++i) engine.frame();
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(got, nullptr);
+    zx::log::resetErrorCount();
 }
