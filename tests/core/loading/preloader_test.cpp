@@ -6,7 +6,9 @@
 #include "core/save/progress.h"
 #include "platform/ui/text.h"
 
+#include <chrono>
 #include <set>
+#include <thread>
 
 using namespace game;
 using namespace game::testing;
@@ -60,6 +62,16 @@ struct LoadingScreen : CoreTest {
                 root.child(i).name() != "Label" && root.child(i).name() != "Percent")
                 names += root.child(i).name();
         return names;
+    }
+    /// Frames until `done`, for at most two seconds of the machine's time: the load runs beside
+    /// the main loop.
+    template <class Done>
+    void runUntil(Done done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            engine.frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     static void activeLevel(int pack, int level) {
         Progress::levels().active_pack = pack;
@@ -145,7 +157,7 @@ TEST_F(LoadingScreen, BackgroundLoadHandsOverTheTemplateAndRemovesItsOverlay) {
         ++calls;
     });
     EXPECT_NE(engine.scenes().find("Loading(Clone)"), nullptr);
-    for (int i = 0; i < 600 && calls == 0; ++i) engine.frame();
+    runUntil([&] { return calls == 1; });
     engine.frame();
     EXPECT_EQ(calls, 1);
     ASSERT_NE(got, nullptr);
@@ -156,7 +168,7 @@ TEST_F(LoadingScreen, BackgroundLoadHandsOverTheTemplateAndRemovesItsOverlay) {
         got = t;
         ++calls;
     });
-    for (int i = 0; i < 600 && calls == 1; ++i) engine.frame();
+    runUntil([&] { return calls == 2; });
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(got, nullptr);
     zx::log::resetErrorCount();
