@@ -1,17 +1,41 @@
-// The test driver's way into the service screens: the game-services lists, an achievement
-// unlock and the rate-us request, as the level map's buttons and the race would make them.
+// The test driver's way into the services: every service that can reach the network started as
+// the game starts it, the game-services lists, an achievement unlock and the rate-us request, as
+// the level map's buttons and the race would make them.
 #include "platform/device/drive.h"
+#include "platform/storage/service_settings.h"
+#include "services/adverts/advert_wrapper.h"
+#include "services/analytics/analytics_manager.h"
 #include "services/gameservices/game_center_wrapper.h"
+#include "services/promotion/config_results_cross.h"
+#include "services/promotion/plugin_andoid_cross_promo.h"
 #include "services/rating/rate_us_window.h"
+#include "services/social/zbx3_score.h"
 
 #include <charconv>
 
 namespace game {
 namespace {
 
+/// What the start-up does with the services, and a score posted and asked for as a race end and
+/// the map would.
+void startAll() {
+    const zx::ServiceSettings* s = zx::engine().findSystem<zx::ServiceSettings>();
+    const auto setting = [s](const char* path) { return s ? s->get(path) : std::string(); };
+    AdvertWrapper::instance().Init();
+    PluginAndoidCrossPromo::Instance().Init(setting("crossPromotion.videosAddress"),
+                                            setting("crossPromotion.showRateAddress"));
+    ConfigResultsCross::instance().Enable();
+    GameCenterWrapper::Init();
+    AnalyticsManager::StartSession();
+    ZBX3Score::instance().PostScore(1234, 7);
+    ZBX3Score::instance().GetScore("1234");
+}
+
 zx::DriveResult services(zx::Driver&, const std::vector<std::string>& args) {
     const std::string& what = args[0];
-    if (what == "achievements") {
+    if (what == "start") {
+        startAll();
+    } else if (what == "achievements") {
         GameCenterWrapper::AchievementsShow();
     } else if (what == "leaderboards") {
         GameCenterWrapper::LeaderboardUIShow();
