@@ -1,3 +1,4 @@
+#include "platform/audio/audio_system.h"
 #include "platform/input/input.h"
 #include "services/adverts/advert_wrapper.h"
 #include "services/adverts/no_video_available.h"
@@ -30,6 +31,8 @@ struct AdvertsTest : ServicesTest {
         auto n = std::make_unique<ScriptedNetwork>();
         net = n.get();
         AdvertWrapper::instance().useNetwork(std::move(n));
+        setenv("SDL_AUDIODRIVER", "dummy", 1);  // no sound card needed, and none complains
+        engine.system<zx::AudioSystem>().playMusic("music/music_interface.ogg");
     }
     ~AdvertsTest() override { PluginAndoidCrossPromo::plugin = {}; }
 
@@ -41,6 +44,11 @@ struct AdvertsTest : ServicesTest {
         ads().ShowGevoVideo(
             true, "GUIRewive", [this](bool ok) { results.push_back(ok); }, [this] { ++noVideo; });
         run(0.1);
+    }
+    /// The game runs on with its music: what every request must come back to.
+    bool gameRunning() {
+        return engine.time().timeScale() == 1 &&
+               engine.system<zx::AudioSystem>().musicState() == zx::SoundState::Playing;
     }
     bool loaderUp() {
         zx::Object* o = engine.scenes().find(AdvertWrapper::loaderName);
@@ -79,12 +87,14 @@ TEST_F(AdvertsTest, EveryOutcomeEndsTheRequestOncePayingOnlyForAReward) {
         request();
         ASSERT_EQ(net->shown.back(), "GUIRewive");
         EXPECT_TRUE(loaderUp()) << c.name;
+        EXPECT_EQ(engine.system<zx::AudioSystem>().musicState(), zx::SoundState::Paused);
         c.outcome(ads());
         run(1.5);
         EXPECT_EQ(results, c.expected) << c.name;
         EXPECT_FALSE(loaderUp()) << c.name;
         EXPECT_FALSE(AdvertWrapper::AdvertRevive) << c.name;
         EXPECT_FALSE(ads().requestIsInProgress) << c.name;
+        EXPECT_TRUE(gameRunning()) << c.name;
         ads().GrantedReward("p");  // after the end: pays nothing more
         run(1);
         EXPECT_EQ(results, c.expected) << c.name;
@@ -113,6 +123,7 @@ TEST_F(AdvertsTest, NothingReadyOpensThePanelAndTheBackKeyClosesIt) {
     EXPECT_TRUE(NoVideoAvailable::IsActive);
     EXPECT_TRUE(engine.scenes().find(NoVideoAvailable::sceneName));
     EXPECT_FALSE(loaderUp());
+    EXPECT_TRUE(gameRunning());
     engine.system<zx::Input>().keyDown("Escape");
     run(0.1);
     EXPECT_FALSE(NoVideoAvailable::IsActive);
