@@ -9,6 +9,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "race/achievements/achievement_item.h"
+#include "services/gameservices/game_center.h"
 #include "services/gameservices/game_center_wrapper.h"
 #include "services/gameservices/game_services_window.h"
 #include "services/services_fixture.h"
@@ -92,6 +93,28 @@ TEST_F(GameServicesTest, BoardsKeepTheBestAndTheListsShowWhatWasReported) {
     EXPECT_EQ(engine.scenes().find("GameServicesRoot/Dim/Window/Subtitle")->get<zx::Text>()->text,
               "1 of 30");
     EXPECT_EQ(zx::log::errorCount(), 0);
+}
+
+TEST_F(GameServicesTest, TheOlderTrackerUnlocksAtItsThresholds) {
+    const auto flipsTo = [](int n) {
+        while (Progress::achievements().flipsDone < n) GameCenter::OnFlip();
+    };
+    flipsTo(4);
+    EXPECT_FALSE(local().unlocked("zorbix2.achievement.nimble"));
+    flipsTo(5);
+    EXPECT_TRUE(local().unlocked("zorbix2.achievement.nimble"));
+    EXPECT_FALSE(local().unlocked("CgkIflip"));  // the flipper of the thirty, by its set id
+    flipsTo(50);
+    EXPECT_TRUE(local().unlocked("CgkIflip"));
+    flipsTo(500);
+    EXPECT_TRUE(local().unlocked("zorbix2.achievement.ace"));
+
+    for (const int boss : {0, 5}) GameCenter::OnBossDestroy(boss);
+    EXPECT_EQ(Progress::achievements().bossesDestroyed, std::vector<int>(4, 0));
+    EXPECT_FALSE(local().unlocked("zorbix2.achievement.strongman"));
+    GameCenter::OnBossDestroy(1);
+    EXPECT_TRUE(local().unlocked("zorbix2.achievement.strongman"));
+    EXPECT_FALSE(local().unlocked("zorbix2.achievement.valiant"));
 }
 
 TEST_F(GameServicesTest, ACloudSaveReplacesEverySectionAndNoneChangesNothing) {

@@ -5,6 +5,7 @@
 #include "platform/storage/service_settings.h"
 #include "platform/storage/settings_store.h"
 #include "race/achievements/achievement_item.h"
+#include "race/achievements/achievements_manager.h"
 #include "services/gameservices/game_services.h"
 
 #include <cctype>
@@ -122,11 +123,11 @@ void GameCenterWrapper::AchievementUpdate(AchievementType type, int currentValue
 }
 
 void GameCenterWrapper::LeaderboardHighscoreSubmit(int newValue) {
-    GameServices::current().submitScore(LEADERBOARD_HIGHSCORE(), newValue);
+    ScoreManager::Instance().SubmitScore(LEADERBOARD_HIGHSCORE(), newValue);
 }
 
 void GameCenterWrapper::LeaderboardKillsSubmit(int newValue) {
-    GameServices::current().submitScore(LEADERBOARD_KILLS(), newValue);
+    ScoreManager::Instance().SubmitScore(LEADERBOARD_KILLS(), newValue);
 }
 
 void GameCenterWrapper::LeaderboardUIShow() {
