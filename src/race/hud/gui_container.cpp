@@ -14,6 +14,7 @@
 #include "race/hud/ui_car_info_fields.h"
 #include "race/hud/ui_control_messenger.h"
 #include "race/hud/ui_position_bar.h"
+#include "race/windows/window_clips.h"
 
 #include <cmath>
 #include <numbers>
@@ -23,21 +24,6 @@ namespace game {
 ZX_COMPONENT(GuiContainer);
 
 namespace {
-
-/// Plays a clip and returns the wait for its end, polled every frame.
-zx::Wait playAndWait(zx::Animation* anim, const std::string& clip) {
-    if (!anim || !anim->play(clip)) return zx::nextFrame();
-    zx::Ref<zx::Animation> ref(anim);
-    return zx::until([ref] { return !ref || !ref->isPlaying(); });
-}
-
-/// Puts a clip at its first frame: played, set to 0, sampled and stopped.
-void poseAtStart(zx::Animation* anim, const std::string& clip) {
-    if (!anim || !anim->play(clip)) return;
-    anim->setTime(clip, 0.0f);
-    anim->sample();
-    anim->stop();
-}
 
 void setCanvasPoint(zx::Object& o, zx::Vec2 p) {
     if (auto* rt = o.get<zx::RectTransform>())
@@ -133,8 +119,8 @@ void GuiContainer::MakeRedButton(std::function<void()> redButtonCallback) {
 
 zx::Routine GuiContainer::redButtonSequence(std::function<void()> callback) {
     if (redButton) redButton->setActive(true);
-    poseAtStart(animRedButton.get(), RED_BTN_PUSH);
-    co_await playAndWait(animRedButtonBlock.get(), RED_BTN_SHOW);
+    windows::poseAtStart(animRedButton.get(), RED_BTN_PUSH);
+    co_await windows::playAndWait(animRedButtonBlock.get(), RED_BTN_SHOW);
 
     if (buttonRedButton) buttonRedButton->interactable = true;
     buttonIsPushed = false;
@@ -143,8 +129,8 @@ zx::Routine GuiContainer::redButtonSequence(std::function<void()> callback) {
     waitingForPush_ = false;
 
     if (callback) callback();
-    co_await playAndWait(animRedButton.get(), RED_BTN_PUSH);
-    co_await playAndWait(animRedButtonBlock.get(), RED_BTN_HIDE);
+    co_await windows::playAndWait(animRedButton.get(), RED_BTN_PUSH);
+    co_await windows::playAndWait(animRedButtonBlock.get(), RED_BTN_HIDE);
     if (redButton) redButton->setActive(false);
 }
 
@@ -178,8 +164,8 @@ zx::Routine GuiContainer::boxFlight(zx::Vec2 position, int index, std::function<
     const zx::Vec2 from = toCanvas(position);
     if (box) setCanvasPoint(*box, from);
     const zx::Vec2 to = canvasPoint(*boxFinalPositionContainers[size_t(index)]);
-    co_await playAndWait(boxAnim.get(), BOX_SCALE);
-    co_await playAndWait(boxAnim.get(), BOX_FLY);
+    co_await windows::playAndWait(boxAnim.get(), BOX_SCALE);
+    co_await windows::playAndWait(boxAnim.get(), BOX_FLY);
 
     // The path bows to the right of the flight's direction.
     const float theta = std::atan2(to.y - from.y, to.x - from.x) - std::numbers::pi_v<float> / 2;

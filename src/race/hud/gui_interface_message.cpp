@@ -1,5 +1,6 @@
 #include "race/hud/gui_interface_message.h"
 
+#include "core/localization/localization_manager.h"
 #include "platform/anim/tween_components.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
@@ -24,7 +25,7 @@ const std::string& GUIMessagesWords::keyOf(int word) const {
 }
 
 std::string GUIMessagesWords::GetTextValue(const std::string& key) {
-    return key;
+    return StringExtensions::Localize(key);
 }
 
 void GUIInterfaceMessage::fields(zx::Fields& f) {
