@@ -47,7 +47,7 @@ TEST_F(Pause, OpensOverTheStoppedRaceWithTheLevelAndItsStars) {
     show(2);
     engine.run(1.5);
     EXPECT_TRUE(at("PauseRoot").activeSelf());
-    EXPECT_EQ(get<zx::Text>("PauseRoot/Window/Caption/Number").text, "14");
+    EXPECT_EQ(get<zx::Text>("PauseRoot/Window/Header/Caption/Number").text, "14");
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(at("PauseRoot/Window/Stars/Star" + std::to_string(i) + "/Lit").activeSelf(),
                   i < 2);
@@ -94,7 +94,7 @@ TEST_F(Pause, LevelsLeavesArenaModeAndMissionRacesHideTheCaption) {
     Progress::shop().arena = true;
     show(0);
     engine.run(1.5);
-    EXPECT_FALSE(at("PauseRoot/Window/Caption").activeSelf()) << "hidden in the arena";
+    EXPECT_FALSE(at("PauseRoot/Window/Header/Caption").activeSelf()) << "hidden in the arena";
     tap(at("PauseRoot/Window/Buttons/Levels"));
     EXPECT_EQ(levels, 1);
     EXPECT_EQ(soundActions, 1);
@@ -127,9 +127,9 @@ TEST_F(Results, AWinShowsItsNumbersStarsAndDifficultyAndOpensBeforeItsButtonsWor
     view->Show(2, 14, 30, 15, 49, true, true, false);
     EXPECT_EQ(get<zx::Text>("ResultRoot/Results/Win/Rows/Bonus/Value").text, "4");
     EXPECT_EQ(get<zx::Text>("ResultRoot/Results/Win/Rows/Total/Value").text, "49");
-    EXPECT_EQ(get<zx::Text>("ResultRoot/Results/Win/Caption/Number").text, "14");
-    EXPECT_TRUE(at("ResultRoot/Results/Win/Caption/Hard").activeSelf());
-    EXPECT_FALSE(at("ResultRoot/Results/Win/Caption/Easy").activeSelf());
+    EXPECT_EQ(get<zx::Text>("ResultRoot/Results/Win/Header/Caption/Number").text, "14");
+    EXPECT_TRUE(at("ResultRoot/Results/Win/Header/Caption/Hard").activeSelf());
+    EXPECT_FALSE(at("ResultRoot/Results/Win/Header/Caption/Easy").activeSelf());
     EXPECT_TRUE(at("ResultRoot/Results/Win/Stars/Star1/Lit").activeSelf());
     EXPECT_FALSE(at("ResultRoot/Results/Win/Stars/Star2/Lit").activeSelf());
     EXPECT_FALSE(at("ResultRoot/Results/Lose").activeSelf());
