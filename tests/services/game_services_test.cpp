@@ -9,6 +9,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "race/achievements/achievement_item.h"
+#include "services/gameservices/cloud_game_save.h"
 #include "services/gameservices/game_center.h"
 #include "services/gameservices/game_center_wrapper.h"
 #include "services/gameservices/game_services_window.h"
@@ -132,6 +133,36 @@ TEST_F(GameServicesTest, ACloudSaveReplacesEverySectionAndNoneChangesNothing) {
     EXPECT_EQ(Progress::shop().currency, 777);
     EXPECT_EQ(Progress::levels().tickets, 9);
     EXPECT_EQ(Progress::achievements().flipsDone, 51);
+}
+
+TEST_F(GameServicesTest, TheCloudWindowAsksTwiceAndBindsOnce) {
+    engine.scenes().load("CloudGameSave", zx::LoadMode::Additive);
+    frames();
+    CloudGameSave::ShowWithText(2, 5, 900);  // a second set-up of the open window
+    frames();
+    CloudGameSave& w = *engine.scenes().find(CloudGameSave::rootName)->get<CloudGameSave>();
+    EXPECT_EQ(w.yes->clicked.count(), 1);
+    EXPECT_EQ(w.txtLevelCloud->text, "Level 2-5");
+    const auto page = [&] { return w.secondPanel[0]->activeSelf() ? 1 : 0; };
+
+    w.yes->click();
+    EXPECT_EQ(page(), 1);
+    w.no->click();  // back to the question
+    EXPECT_EQ(page(), 0);
+    EXPECT_TRUE(w._root->activeSelf());
+    w.no->click();  // closes
+    EXPECT_FALSE(w._root->activeSelf());
+    EXPECT_EQ(w.yes->clicked.count(), 0);
+
+    CloudProgress cloud(true);
+    cloud.shop.currency = 900;
+    GameCenterWrapper::loadedCloudProgress = cloud;
+    w.Init();
+    w.yes->click();
+    w.yes->click();
+    GameCenterWrapper::loadedCloudProgress.reset();
+    EXPECT_EQ(Progress::shop().currency, 900);
+    EXPECT_FALSE(w._root->activeSelf());
 }
 
 }  // namespace
