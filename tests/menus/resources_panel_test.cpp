@@ -1,0 +1,74 @@
+// The resources panel and its twins: what they show, and which redraw on which event.
+#include "../core/core_fixture.h"
+#include "core/fuel/game_energy_logic.h"
+#include "core/save/progress.h"
+#include "menus/panel/resources_pane_mv.h"
+#include "menus/panel/resources_panel_twins.h"
+#include "platform/scene/object.h"
+#include "platform/ui/text.h"
+
+using namespace game;
+using namespace game::testing;
+
+namespace {
+
+struct Panel : CoreTest {
+    Panel() {
+        fuelTuning();
+        GameEnergyLogic::Init();
+        engine.frame();
+    }
+    template <class P>
+    P& make(const char* name) {
+        zx::Object& root = engine.scenes().active()->create(name);
+        root.setActive(false);
+        auto& panel = root.add<P>();
+        panel.PanelRuby = root.addChild("Ruby").add<zx::Text>().refAs<zx::Text>();
+        panel.PanelFuel = root.addChild("Fuel").add<zx::Text>().refAs<zx::Text>();
+        panel.icoInfinity = zx::Ref<zx::Object>(&root.addChild("Infinity"));
+        root.setActive(true);
+        return panel;
+    }
+};
+
+}  // namespace
+
+TEST_F(Panel, ShowsRubiesAndFuelOrTheInfiniteSign) {
+    Progress::shop().currency = 1250;
+    auto& panel = make<ResourcesPaneMV>("Top");
+    EXPECT_EQ(panel.PanelRuby->text, "1250");
+    EXPECT_EQ(panel.PanelFuel->text, "50");
+    EXPECT_FALSE(panel.icoInfinity->activeSelf());
+
+    Progress::gameEnergy().isInfinite = true;
+    ResourcesPaneMV::RubyAndFuelAct();
+    EXPECT_FALSE(panel.PanelFuel->object().activeSelf());
+    EXPECT_TRUE(panel.icoInfinity->activeSelf());
+    Progress::gameEnergy().energy = 12;
+    engine.frame();
+    EXPECT_EQ(panel.PanelFuel->text, "12") << "the hidden fuel text is still rewritten each frame";
+}
+
+TEST_F(Panel, RestoredFuelShowsAtOnce) {
+    auto& panel = make<ResourcesPaneMV>("Top");
+    GameEnergyLogic::OnFuelRestored(7);
+    EXPECT_EQ(panel.PanelFuel->text, "7");
+}
+
+TEST_F(Panel, TheMainEventRedrawsTheMainPanelsAndTheShopTwinOnly) {
+    auto& main = make<ResourcesPaneMV>("Top");
+    auto& shop = make<ResourcesPanelMVForShop>("Shop");
+    auto& other = make<ResourcesPanelMVForotherPanel>("Other");
+    Progress::shop().currency = 300;
+    ResourcesPaneMV::RubyAndFuelAct();
+    EXPECT_EQ(main.PanelRuby->text, "300");
+    EXPECT_EQ(shop.PanelRuby->text, "300");
+    EXPECT_EQ(other.PanelRuby->text, "0");
+    ResourcesPanelMVForotherPanel::RubyAndFuelAct();
+    EXPECT_EQ(other.PanelRuby->text, "300");
+
+    other.object().setActive(false);
+    Progress::shop().currency = 10;
+    ResourcesPanelMVForotherPanel::RubyAndFuelAct();
+    EXPECT_EQ(other.PanelRuby->text, "300") << "a disabled panel has let go of its events";
+}
