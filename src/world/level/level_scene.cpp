@@ -4,12 +4,14 @@
 #include "platform/device/app.h"
 #include "platform/device/log.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
 #include "platform/render/terrain_segment.h"
 #include "platform/render/zoom_zone.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/resources.h"
 #include "platform/storage/yaml_text.h"
 #include "world/camera/on_camera_triggers.h"
+#include "world/streaming/new_enemy_generator.h"
 #include "world/streaming/new_level_generator.h"
 
 #include <algorithm>
@@ -153,9 +155,15 @@ struct Builder {
         }
     }
 
+    static int groundLayer() { return zx::PhysicsWorld::current().layers().index("Ground"); }
+    static zx::LayerMask groundMask() {
+        const int layer = groundLayer();
+        return layer < 0 ? 0 : zx::LayerMask(1u << layer);
+    }
+
     void wall(zx::Object& parent, const char* name, float x) {
         zx::Object& o = parent.addChild(name);
-        o.setLayer(resources.layer("Ground"));
+        if (groundLayer() >= 0) o.setLayer(groundLayer());
         o.setLocalPosition({x, groundBelow(x) + kWallHeight * 0.5f - 2});
         o.add<zx::BoxCollider>().setSize({1, kWallHeight});
     }
@@ -170,7 +178,9 @@ struct Builder {
         generator.groundGenerator = streamer("GroundGenerator");
         generator.objectsGenerator = streamer("ObjectsGenerator");
         generator.decorsGenerator = streamer("DecorsGenerator");
-        generator.enemiesGenerator = streamer("EnemiesGenerator");
+        auto& enemies = root.addChild("EnemiesGenerator").add<NewEnemyGenerator>();
+        enemies.layerMask = groundMask();
+        generator.enemiesGenerator = zx::Ref<NewLevelGeneratorItem>(enemies);
         generator.bonusesGenerator = streamer("BonusesGenerator");
 
         zx::Object& groundParent = scene.create("Ground");
