@@ -97,8 +97,7 @@ zx::Routine NewEnemyGenerator::firstRun() {
     start(DropCars());
 }
 
-void NewEnemyGenerator::releaseCar(StackSerializable& stack) {
-    zx::Object& car = release(stack);
+void NewEnemyGenerator::released(zx::Object& car) {
     buffQueue.emplace_back(car);
     CheckQueue();
 }
@@ -116,17 +115,10 @@ void NewEnemyGenerator::queueDrop(zx::Object& car) {
 }
 
 void NewEnemyGenerator::stream() {
-    if (!isActivated) return;
-    if (!cam) {
-        if (zx::Camera* main = zx::Camera::main()) cam = main;
-        return;
-    }
-    dropDeadTop(rightStack);
-    dropDeadTop(leftStack);
-    while (rightStack.Count() > 0 && xOf(rightStack.Peek()) <= cameraX() + distanceToActivate)
-        releaseCar(rightStack);
+    if (!isActivated || !releaseAhead()) return;
+    // Behind, a car comes once the camera has passed it by the reach behind.
     while (leftStack.Count() > 0 && xOf(leftStack.Peek()) <= cameraX() - distanceToActivateBack)
-        releaseCar(leftStack);
+        release(leftStack);
     // Cars that play destroyed leave the list; dead ones are never dropped.
     std::erase_if(activeItems, [](const zx::Ref<zx::Object>& o) { return !o; });
     for (auto& car : std::vector(activeItems)) {

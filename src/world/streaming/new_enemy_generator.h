@@ -58,7 +58,7 @@ protected:
 private:
     Car2DAIController* controllerOf(zx::Object& car);
     void placeOnStacks();
-    void releaseCar(StackSerializable& stack);
+    void released(zx::Object& car) override;
     void queueDrop(zx::Object& car);
     zx::Routine firstRun();
     zx::Routine DropCars();

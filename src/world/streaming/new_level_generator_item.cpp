@@ -61,6 +61,7 @@ zx::Object& NewLevelGeneratorItem::release(StackSerializable& stack) {
     activeItems.push_back(item);
     item->setActive(true);
     dropDeadTop(stack);
+    released(*item);
     return *item;
 }
 
@@ -68,15 +69,20 @@ void NewLevelGeneratorItem::dropDeadTop(StackSerializable& stack) {
     while (stack.Count() > 0 && !stack.Peek()) stack.list.pop_back();
 }
 
-void NewLevelGeneratorItem::stream() {
+bool NewLevelGeneratorItem::releaseAhead() {
     if (!cam) {
         if (zx::Camera* main = zx::Camera::main()) cam = main;
-        return;
+        return false;
     }
     dropDeadTop(rightStack);
     dropDeadTop(leftStack);
     while (rightStack.Count() > 0 && xOf(rightStack.Peek()) <= cameraX() + distanceToActivate)
         release(rightStack);
+    return true;
+}
+
+void NewLevelGeneratorItem::stream() {
+    if (!releaseAhead()) return;
     while (leftStack.Count() > 0 && xOf(leftStack.Peek()) >= cameraX() - distanceToActivateBack)
         release(leftStack);
     for (size_t i = 0; i < activeItems.size();) {

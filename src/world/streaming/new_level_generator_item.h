@@ -54,6 +54,11 @@ protected:
     void sortByX();
     /// Pops the top of a stack into the items shown, activating it.
     zx::Object& release(StackSerializable& stack);
+    /// Told of every item shown.
+    virtual void released(zx::Object&) {}
+    /// Takes the camera when there is none yet (false then), and shows what has come within
+    /// reach ahead.
+    bool releaseAhead();
     /// Items that play destroyed leave the stacks as they come to the top.
     static void dropDeadTop(StackSerializable& stack);
 };
