@@ -2,10 +2,12 @@
 
 #include "core/audio/audio.h"
 #include "core/game/quit_game.h"
+#include "menus/map/map_view.h"
 #include "platform/device/log.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/registry.h"
 #include "platform/storage/settings_store.h"
+#include "services/gameservices/game_center_wrapper.h"
 #include "services/publisher/gevo.h"
 #include "services/publisher/gevo_implementation_base.h"
 
@@ -175,7 +177,9 @@ void Game::ResumeAudio() {
     Audio::Resume();
 }
 
-void Game::InitGameCenter() {}
+void Game::InitGameCenter() {
+    GameCenterWrapper::Init();
+}
 
 void Game::PushInnerState(std::string inner_id, std::function<void()> onClose) {
     instance().innerStates.push_back({std::move(inner_id), std::move(onClose)});
@@ -216,7 +220,7 @@ void Game::OnGameServicesConnection(bool connected) {
 }
 
 zx::Routine Game::OnSavesLoaded() {
-    co_await zx::until([] { return currentState_ == gameState::Levels; });
+    co_await zx::until([] { return currentState_ == gameState::Levels || MapView::IsSet; });
     zx::log::info("CLOUD_SAVE_SHOW");
     co_await zx::seconds(kAfterSavesWait);
 }

@@ -3,6 +3,7 @@
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/registry.h"
+#include "race/difficulty/level_difficulty_view.h"
 #include "services/adverts/no_video_available.h"
 
 ZX_COMPONENT_NAMED(game::QuitGame, "QuitGame", QuitGame);
@@ -44,6 +45,7 @@ QuitGame::Situation QuitGame::current() {
     Situation s;
     s.raceExists = zx::engine().scenes().find(kRaceObject) != nullptr;
     s.noVideo = NoVideoAvailable::IsActive;
+    s.difficultyOpen = LevelDifficultyView::IsOpened;
     return s;
 }
 

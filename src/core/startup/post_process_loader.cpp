@@ -11,9 +11,14 @@
 #include "platform/device/screen_control.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/registry.h"
+#include "platform/storage/service_settings.h"
 #include "services/adverts/advert_wrapper.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/attribution_wrapper.h"
+#include "services/gameservices/game_center_wrapper.h"
+#include "services/gameservices/game_services.h"
+#include "services/promotion/config_results_cross.h"
+#include "services/promotion/plugin_andoid_cross_promo.h"
 #include "services/publisher/gevo.h"
 
 ZX_COMPONENT_NAMED(game::PostProcessLoader, "PostProcessLoader", PostProcessLoader);
@@ -33,6 +38,10 @@ constexpr const char* kReminderText = "Help the red car to complete the exciting
 void PostProcessLoader::awake() {
     Progress::settings().version = version;
     AdvertWrapper::instance().Init();
+    const zx::ServiceSettings* settings = engine().findSystem<zx::ServiceSettings>();
+    PluginAndoidCrossPromo::Instance().Init(
+        settings ? settings->get("crossPromotion.videosAddress") : std::string(),
+        settings ? settings->get("crossPromotion.showRateAddress") : std::string());
     save::Shop& shop = Progress::shop();
     // The terms panel is not offered to a player still in the tutorial.
     if (shop.tutorial) shop.ShowGDPR = true;
@@ -56,6 +65,11 @@ zx::Routine PostProcessLoader::opening() {
     engine().time().setTimeScale(1);
 
     ScheduleReminder();
+    ConfigResultsCross::instance().Enable();
+    GameServices::current().authenticate([](bool signedIn) {
+        zx::log::info("Login to GP success  ==> {}", signedIn ? "True" : "False");
+        GameCenterWrapper::isLoggedIn = signedIn;
+    });
     Game::InitGameCenter();
     PreloaderCanvas::MarkLevelPictures();
 
