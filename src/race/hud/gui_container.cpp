@@ -14,6 +14,7 @@
 #include "race/hud/ui_car_info_fields.h"
 #include "race/hud/ui_control_messenger.h"
 #include "race/hud/ui_position_bar.h"
+#include "race/windows/rewive_controler.h"
 #include "race/windows/window_clips.h"
 
 #include <cmath>
@@ -49,7 +50,7 @@ zx::Vec2 GuiContainer::BezierQuad::Eval(float t) const {
 void GuiContainer::fields(zx::Fields& f) {
     f("StartTutorial", StartTutorial)("StartTutorialBut", StartTutorialBut)(
         "uIControlMessenger", uIControlMessenger)("interface_PositionBar", interface_PositionBar)(
-        "interface_CarInfoBars", interface_CarInfoBars)(
+        "interface_CarInfoBars", interface_CarInfoBars)("interface_rewive", interface_rewive)(
         "interface_BoostTimer", interface_BoostTimer)("interface_messanger", interface_messanger)(
         "guiMissions", guiMissions)("DebugObjects", DebugObjects)("redButton", redButton)(
         "buttonRedButton", buttonRedButton)("animRedButtonBlock", animRedButtonBlock)(
@@ -203,7 +204,10 @@ zx::Routine GuiContainer::boxTrail() {
 
 // ---- the rest ----
 
-void GuiContainer::PressStartTutor() {}
+void GuiContainer::PressStartTutor() {
+    if (zx::Object* race = engine().scenes().find("_raceLogic"))
+        race->sendMessage("PlayForTutorial");
+}
 
 void GuiContainer::MakeDebugItems(bool enable) {
     for (const auto& o : DebugObjects)

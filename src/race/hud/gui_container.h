@@ -25,6 +25,7 @@ class UIBoostTimer;
 class UICarInfoFields;
 class UIControlMessenger;
 class UIPositionBar;
+class rewiveControler;
 
 class GuiContainer : public zx::Component {
 public:
@@ -48,6 +49,7 @@ public:
     zx::Ref<UIControlMessenger> uIControlMessenger;
     zx::Ref<UIPositionBar> interface_PositionBar;
     zx::Ref<UICarInfoFields> interface_CarInfoBars;
+    zx::Ref<rewiveControler> interface_rewive;
     zx::Ref<UIBoostTimer> interface_BoostTimer;
     zx::Ref<GUIInterfaceMessage> interface_messanger;
     zx::Ref<GuiMissions> guiMissions;
