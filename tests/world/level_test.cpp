@@ -86,12 +86,15 @@ TEST(LevelFileTest, PiecesJoinWithoutStepsAndPitsLeaveGaps) {
     auto level = read("pieces: [flat 10, hill 10 3, bump 6 1, pit 4 -2, flat 10]\n", problems);
     ASSERT_TRUE(level);
     const LevelLayout layout(*level);
-    ASSERT_EQ(layout.segments().size(), 4u);
+    ASSERT_EQ(layout.segments().size(), 6u) << "four pieces and the flat ground beyond each end";
     ASSERT_EQ(layout.gaps().size(), 1u);
-    EXPECT_EQ(layout.segments()[1].position, zx::Vec2(10, 0));
-    EXPECT_EQ(layout.segments()[2].position, zx::Vec2(20, 3));
-    EXPECT_EQ(layout.segments()[3].position, zx::Vec2(30, 1)) << "after the pit, 2 lower";
+    EXPECT_EQ(layout.segments()[1].position, zx::Vec2(0, 0));
+    EXPECT_EQ(layout.segments()[2].position, zx::Vec2(10, 0));
+    EXPECT_EQ(layout.segments()[3].position, zx::Vec2(20, 3));
+    EXPECT_EQ(layout.segments()[4].position, zx::Vec2(30, 1)) << "after the pit, 2 lower";
     EXPECT_EQ(layout.endX(), 40);
+    EXPECT_NEAR(*layout.heightAt(-20), 0, 1e-4);
+    EXPECT_NEAR(*layout.heightAt(60), 1, 1e-4);
     EXPECT_NEAR(*layout.heightAt(5), 0, 1e-4);
     EXPECT_NEAR(*layout.heightAt(15), 1.5f, 0.1f) << "halfway up the hill";
     EXPECT_NEAR(*layout.heightAt(23), 3 + 1, 0.05f)
@@ -99,7 +102,7 @@ TEST(LevelFileTest, PiecesJoinWithoutStepsAndPitsLeaveGaps) {
     EXPECT_FALSE(layout.heightAt(28)) << "over the pit";
     EXPECT_GT(layout.gaps()[0].floor, layout.lowest() - 14);
     EXPECT_LT(layout.gaps()[0].floor, 1 - 5);
-    for (float x = 0.05f; x < 25.8f; x += 0.1f) {
+    for (float x = -30; x < 25.8f; x += 0.1f) {
         auto a = layout.heightAt(x), b = layout.heightAt(x + 0.1f);
         ASSERT_TRUE(a && b);
         EXPECT_LT(std::abs(*b - *a), 0.1f) << "no step near x = " << x;

@@ -17,6 +17,7 @@ namespace {
 constexpr float kUnitsPerElement = 0.5f;
 constexpr int kMinElements = 8, kMaxElements = 64;
 constexpr int kOutlineSamples = 48;
+constexpr float kMarginLength = 40;
 
 struct Reader {
     const zx::YamlText& text;
@@ -233,10 +234,17 @@ std::array<zx::Vec2, 3> controlsOf(const LevelPiece& p) {
 }  // namespace
 
 LevelLayout::LevelLayout(const LevelFile& level) {
-    zx::Vec2 at{0.0f};
+    // Flat ground runs on beyond both ends, so that the camera never looks past the edge.
+    LevelPiece margin;
+    margin.length = kMarginLength;
+    std::vector<LevelPiece> pieces = {margin};
+    pieces.insert(pieces.end(), level.pieces.begin(), level.pieces.end());
+    pieces.push_back(margin);
+    zx::Vec2 at{-kMarginLength, 0.0f};
     lowest_ = 0;
-    std::vector<Gap> open;
-    for (const LevelPiece& p : level.pieces) {
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const LevelPiece& p = pieces[i];
+        if (i + 1 == pieces.size()) end_ = at;
         if (p.kind == LevelPiece::Kind::Pit) {
             Gap g;
             g.from = at.x;
@@ -262,7 +270,6 @@ LevelLayout::LevelLayout(const LevelFile& level) {
         segments_.push_back(s);
         at += s.controls[2];
     }
-    end_ = at;
     for (Gap& g : gaps_) g.floor = std::min(g.lowEdge - 6.0f, lowest_ - level.bottom * 0.5f);
 }
 

@@ -78,6 +78,7 @@ public:
 
     const std::vector<Segment>& segments() const { return segments_; }
     const std::vector<Gap>& gaps() const { return gaps_; }
+    /// Where the last piece of the file ends; flat ground runs on beyond both ends.
     float endX() const { return end_.x; }
     /// The lowest point of the ground.
     float lowest() const { return lowest_; }
