@@ -7,9 +7,11 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/registry.h"
 #include "platform/storage/settings_store.h"
+#include "race/achievements/achievements_manager.h"
 #include "services/gameservices/game_center_wrapper.h"
 #include "services/publisher/gevo.h"
 #include "services/publisher/gevo_implementation_base.h"
+#include "services/social/fb_leaderboard.h"
 
 #include <array>
 #include <utility>
@@ -52,12 +54,16 @@ void setTimeScale(float scale) {
 Game& Game::instance() {
     if (instance_) return *instance_;
     zx::Object& object = zx::engine().scenes().persistent().create(objectName);
-    return object.add<Game>();
+    Game& game = object.add<Game>();
+    FBLeaderboard::Init();
+    return game;
 }
 
 void Game::awake() {
     instance_ = this;
     GameBase::awake();
+    ScoreManager::OnConnection.add([](bool connected) { OnGameServicesConnection(connected); },
+                                   this);
     zx::engine().atShutdown([] {
         instance_ = nullptr;
         currentState_ = gameState::None;

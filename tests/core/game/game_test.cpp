@@ -6,6 +6,7 @@
 #include "core/game/quit_game.h"
 #include "platform/input/input.h"
 #include "platform/scene/registry.h"
+#include "race/achievements/achievements_manager.h"
 
 #include <string>
 #include <vector>
@@ -144,9 +145,9 @@ TEST_F(GameFlow, UnknownSceneIsReported) {
 
 TEST_F(GameFlow, ConnectionFlagIsMissingUntilStored) {
     EXPECT_EQ(Game::GPWasConnected(), -1);
-    Game::OnGameServicesConnection(true);
+    ScoreManager::OnConnection(true);
     EXPECT_EQ(Game::GPWasConnected(), 1);
-    Game::OnGameServicesConnection(false);
+    ScoreManager::OnConnection(false);
     EXPECT_EQ(Game::GPWasConnected(), 0);
 }
 
