@@ -43,7 +43,7 @@ void AgeController::fields(zx::Fields& f) {
     f("snapSpeed", snapSpeed)("scrollRect", scrollRect)("contentRect", contentRect)(
         "instPans", instPans)("btnUp", btnUp)("btnDown", btnDown)("btnOk", btnOk)(
         "btnOkInactive", btnOkInactive)("gdprController", gdprController)("obj", obj)(
-        "listPosition", listPosition);
+        "listPosition", listPosition)("backdrop", backdrop);
 }
 
 void AgeController::handlers(zx::Handlers& h) {
@@ -61,6 +61,7 @@ void AgeController::onEnable() {
     if (!inFirstScene()) {
         // Loaded over another screen to show the consent window again.
         if (obj) obj->setActive(false);
+        if (backdrop) backdrop->setActive(false);
         if (gdprController) gdprController->setEnabled(true);
     } else if (settings.showAge) {
         engine().scenes().load("Splash", zx::LoadMode::Single);

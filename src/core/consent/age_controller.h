@@ -51,6 +51,8 @@ public:
     zx::Ref<GDPR_Controller> gdprController;
     zx::Ref<zx::Object> obj;
     zx::Ref<zx::CircularList> listPosition;
+    /// The scene's own background, hidden when the scene is shown over another screen.
+    zx::Ref<zx::Object> backdrop;
 
     void fields(zx::Fields& f) override;
     void handlers(zx::Handlers& h) override;

@@ -111,6 +111,10 @@ void GDPR_Controller::Link() {
     zx::openUrl(URL);
 }
 
+void GDPR::fields(zx::Fields& f) {
+    f("Go", Go)("Clics", Clics);
+}
+
 void GDPR::handlers(zx::Handlers& h) {
     h("Clic", [this] { Clic(); });
     h("Terms_of_use", [] { Terms_of_use(); });

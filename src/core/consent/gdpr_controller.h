@@ -47,7 +47,7 @@ public:
     zx::Ref<zx::Object> Go;
     zx::Ref<zx::Button> Clics;
 
-    void fields(zx::Fields& f) override { f("Go", Go)("Clics", Clics); }
+    void fields(zx::Fields& f) override;
     void handlers(zx::Handlers& h) override;
     void onEnable() override;
     void onDisable() override;
