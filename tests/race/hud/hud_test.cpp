@@ -10,6 +10,7 @@
 #include "platform/ui/text.h"
 #include "race/hud/gui_container.h"
 #include "race/hud/gui_interface_message.h"
+#include "race/hud/hud_pools.h"
 #include "race/hud/ui_boost_timer.h"
 #include "race/hud/ui_button_control.h"
 #include "race/hud/ui_car_info_fields.h"
@@ -291,6 +292,26 @@ TEST_F(Hud, GaugesCountersAndPopupWords) {
     words.Block = true;
     words.AnimateWithText("YOU ROCK!");
     EXPECT_EQ(words.label->text, "AWESOME!");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Hud, PoolsHandOutFreeLabelsAndThumbs) {
+    LabelPool::Init(2);
+    LabelPool::LabelObject* a = LabelPool::GetLabelObject();
+    ASSERT_TRUE(a && a->label && a->animation);
+    a->transform->setActive(true);
+    LabelPool::GetLabelObject()->transform->setActive(true);
+    EXPECT_EQ(LabelPool::GetLabelObject(), &LabelPool::instance().labelList.front())
+        << "with none free the first is reused";
+
+    ThumbsPool::Init(1);
+    ThumbsPool::ThumbObject* t = ThumbsPool::GetThumbObject();
+    ASSERT_TRUE(t && t->sprite && t->Rtransform);
+    t->transform->setActive(true);
+    EXPECT_EQ(ThumbsPool::GetThumbObject(), nullptr);
 }
 
 }  // namespace
