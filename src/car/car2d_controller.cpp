@@ -512,6 +512,14 @@ std::vector<zx::Ref<zx::Body>> Car2DController::BodyRegitBodyes() const {
     return out;
 }
 
+std::vector<zx::Ref<zx::Object>> Car2DController::WheelsTransforms() const {
+    std::vector<zx::Ref<zx::Object>> out;
+    for (zx::CircleCollider* c : object().getAllInChildren<zx::CircleCollider>())
+        if (c->isActiveAndEnabled() && !c->isTrigger() && c->object().get<zx::Body>())
+            out.emplace_back(c->object());
+    return out;
+}
+
 std::vector<Car2DWeaponModuleBase*> Car2DController::AllWeapons() const {
     return object().getAllInChildren<Car2DWeaponModuleBase>(true);
 }

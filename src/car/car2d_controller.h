@@ -100,6 +100,9 @@ public:
 
     const std::vector<zx::Ref<zx::Body>>& WheelsRigitbodies();
     std::vector<zx::Ref<zx::Body>> BodyRegitBodyes() const;
+    /// The wheels that carry their own body, by their objects.
+    std::vector<zx::Ref<zx::Object>> WheelsTransforms() const;
+    void CheckForGround() {}
     std::vector<Car2DWeaponModuleBase*> AllWeapons() const;
     void ClearEventListeners();
 
