@@ -2,6 +2,7 @@
 
 #include "core/audio/audio.h"
 #include "core/game/game.h"
+#include "core/game/levels_asset_bundle.h"
 #include "core/save/progress.h"
 #include "platform/anim/animation.h"
 #include "platform/scene/engine.h"
@@ -49,6 +50,7 @@ zx::Routine logicForStartPreloader::opening() {
     SetSoundState(settings.isSound);
     AttributionWrapper::instance().OnAdImoression();
     co_await zx::nextFrame();
+    while (!LevelsAssetBundle::IsLoaded()) co_await zx::nextFrame();
     Game::LoadLevel(settings.showComics ? "Comix" : "Levels", false);
 }
 
