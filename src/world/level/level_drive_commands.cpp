@@ -1,7 +1,11 @@
 // The test driver's look at a level on its own: `view LEVEL X` opens the level scene with a
 // camera standing over its ground at x, in front of the level's background, so that scripts can
 // check what streams in and take pictures of it.
+#include "car/car2d_controller.h"
+#include "car/car_test_drive.h"
 #include "platform/device/drive.h"
+
+#include <fmt/format.h>
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/render/follow_camera.h"
@@ -65,7 +69,35 @@ zx::DriveResult view(zx::Driver& d, const std::vector<std::string>& args) {
     return {};
 }
 
+/// `drive LEVEL SECONDS`: the player's car, driving itself from the level's start with the
+/// camera on it; prints where it got to, so scripts can check that the ground can be driven.
+zx::DriveResult drive(zx::Driver& d, const std::vector<std::string>& args) {
+    const auto seconds = zx::driveNumber(args[1]);
+    if (!seconds) return zx::DriveResult::fail("drive LEVEL SECONDS: SECONDS is a number");
+    if (auto r = view(d, {args[0], "0"}); !r.ok()) return r;
+    zx::Engine& engine = d.engine();
+    auto* level = engine.scenes().findComponent<NewLevelGenerator>(true);
+    zx::Object* start = level->startPoint();
+    zx::Object* car = engine.system<zx::Resources>().instantiate("PlayerCar", start->parent());
+    if (!car) return zx::DriveResult::fail("no PlayerCar");
+    car->setPosition(start->position());
+    car->setActive(false);
+    if (auto* drive = car->add("CarTestDrive")) {
+        zx::Ref<Car2DController> controller(car->get<Car2DController>());
+        static_cast<CarTestDrive*>(drive)->car = controller;
+    }
+    car->setActive(true);
+    auto* camera = engine.scenes().findComponent<zx::FollowCamera>();
+    camera->removeAllTargets();
+    camera->addTarget(*car, 1, 1, 0, {0, 1});
+    d.runSeconds(*seconds);
+    d.out() << fmt::format("{:.1f} {:.1f} {:.0f}\n", car->position().x, car->position().y,
+                           car->rotation());
+    return {};
+}
+
 const zx::DriveCommand viewCommand{"view", "view LEVEL X", 2, 2, &view};
+const zx::DriveCommand driveCommand{"drive", "drive LEVEL SECONDS", 2, 2, &drive};
 
 }  // namespace
 }  // namespace game

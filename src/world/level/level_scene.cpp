@@ -155,6 +155,12 @@ struct Builder {
         }
     }
 
+    /// The gates of the start and the finish stand on the ground there.
+    void portal(const std::string& name, zx::Object& point, zx::Vec2 at) {
+        if (!resources.hasTemplate(name)) return;
+        if (zx::Object* o = instantiate(name, point)) o->setPosition(at);
+    }
+
     static int groundLayer() { return zx::PhysicsWorld::current().layers().index("Ground"); }
     static zx::LayerMask groundMask() {
         const int layer = groundLayer();
@@ -202,6 +208,8 @@ struct Builder {
         start.setPosition({level.start, groundBelow(level.start) + kStartHeight});
         zx::Object& finish = scene.create("Finish");
         finish.setPosition({finishX, groundBelow(finishX)});
+        portal("StartPortal", start, {level.start, groundBelow(level.start)});
+        portal("FinishPortal", finish, {finishX, groundBelow(finishX)});
         zx::Object& bounds = scene.create("Bounds");
         wall(bounds, "WallBehindStart", -0.5f);
         wall(bounds, "WallAfterFinish", layout.endX() + 0.5f);
