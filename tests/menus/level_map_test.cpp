@@ -265,3 +265,40 @@ TEST_F(LevelMap, AnArenaOpensWithItsLevelAndPlaysItsUnlockOnce) {
     EXPECT_EQ(Progress::shop().ArenaNumber, 2);
     EXPECT_EQ(Progress::shop().activeCar, 7);
 }
+
+TEST_F(LevelMap, ArrivalShowsTheLoadingPictureForThreeSecondsThenTheDailyBonusWhenDue) {
+    engine.scenes().addBuiltIn("Preloader", [](zx::Scene& s) {
+        s.create("Preloader");
+        return true;
+    });
+    engine.scenes().addBuiltIn("DailyBonus", [](zx::Scene& s) {
+        s.create("DailyBonus");
+        return true;
+    });
+    struct Case {
+        int day;
+        double sinceLastBonus;
+        bool opens;
+    };
+    for (const Case& c : std::vector<Case>{{1, 0, true}, {3, 3600, false}, {3, 90000, true}}) {
+        engine.scenes().load("Empty");
+        engine.frame();
+        Progress::levels().DailyCurrentGetDay = c.day;
+        Progress::levels().DailyTakeDate = toLocalText(nowLocal() - c.sinceLastBonus);
+        buildMap();
+        engine.frame();
+        engine.frame();
+        zx::Object* overlay = engine.scenes().find("Preloader", true);
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_TRUE(overlay->activeInHierarchy());
+        EXPECT_TRUE(Progress::shop().chekPreloader);
+        engine.run(2.8);
+        EXPECT_TRUE(overlay->activeInHierarchy()) << "about three seconds of game time";
+        engine.run(0.4);
+        EXPECT_FALSE(overlay->activeInHierarchy());
+        EXPECT_TRUE(MapView::IsSet);
+        engine.frame();
+        EXPECT_EQ(engine.scenes().isLoaded("DailyBonus"), c.opens)
+            << c.day << " " << c.sinceLastBonus;
+    }
+}

@@ -23,6 +23,7 @@ namespace {
 
 constexpr double kPreloaderSeconds = 3;
 constexpr double kDaySeconds = 86400;
+constexpr int kLoadFrames = 10;
 constexpr const char* kPreloader = "Preloader";
 constexpr const char* kDailyBonus = "DailyBonus";
 
@@ -38,10 +39,6 @@ void MapView::fields(zx::Fields& f) {
         "buttonFacebook", buttonFacebook)("activePack", activePack)("activeLevel", activeLevel);
 }
 
-void MapView::awake() {
-    start(arrival());
-}
-
 zx::Routine MapView::arrival() {
     auto& shop = Progress::shop();
     shop.chekPreloader = false;
@@ -50,6 +47,10 @@ zx::Routine MapView::arrival() {
     if (sceneExists(kPreloader)) {
         Game::LoadLevelAdditive(kPreloader);
         co_await zx::nextFrame();
+        // A map built between frames sees the load done one frame later.
+        for (int wait = 0; wait < kLoadFrames && !zx::engine().scenes().isLoaded(kPreloader);
+             ++wait)
+            co_await zx::nextFrame();
         overlay = zx::engine().scenes().find(kPreloader, true);
         if (overlay) {
             if (resourcesPanel) resourcesPanel->qwe = zx::Ref<zx::Object>(overlay);
@@ -77,6 +78,11 @@ bool MapView::IsDailyBonusDue(double now) {
 }
 
 void MapView::onEnable() {
+    // The arrival runs once for each map, begun by its first enabling.
+    if (!arrivalBegun_) {
+        arrivalBegun_ = true;
+        start(arrival());
+    }
     for (const auto& friendScore : Progress::settings().AllFriendsinFB)
         zx::log::info("name ===>{}  id ====> {}    score   ====> {}", friendScore.UserName,
                       friendScore.UserId, friendScore.value);

@@ -41,7 +41,6 @@ public:
     static inline bool IsSet = false;
 
     void fields(zx::Fields& f) override;
-    void awake() override;
     void onEnable() override;
     void onDisable() override;
 
@@ -59,6 +58,7 @@ public:
 private:
     zx::Routine arrival();
     int facebookListener_ = 0;
+    bool arrivalBegun_ = false;
 };
 
 }  // namespace game

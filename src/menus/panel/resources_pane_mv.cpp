@@ -71,6 +71,8 @@ void ResourcesPaneMV::onEnable() {
     RubyAndFuel();
     OpenShopAct.add(this, &ResourcesPaneMV::OpenShopAction);
     GameEnergyLogic::OnFuelRestored.add(this, &ResourcesPaneMV::SetEnergy);
+    // The settings window is loaded ahead and kept hidden until its button asks for it.
+    if (!settings) start(settingsRoutine());
     leaving_ = false;
 }
 
