@@ -103,10 +103,9 @@ void Game::OnStateChange(gameState gs) {
     const gameState old = currentState_;
     currentState_ = gs == gameState::PrevState ? previousState_ : gs;
     previousState_ = old;
-    if (instance_) {
-        instance_->chooseMusicAndTime(currentState_, previousState_);
-        instance_->innerStates.clear();
-    }
+    Game& game = instance();
+    game.chooseMusicAndTime(currentState_, previousState_);
+    game.innerStates.clear();
 }
 
 void Game::chooseMusicAndTime(gameState state, gameState previous) {
