@@ -90,7 +90,7 @@ zx::Routine ConfigResultsCross::download() {
     zx::HttpOptions options;
     options.maxBytes = maxReplyBytes;
     const std::shared_ptr<zx::HttpRequest> request = http().get(address, {}, options);
-    co_await zx::until([request] { return request->done(); });
+    while (!request->done()) co_await zx::nextFrame();
     if (!request->reply().ok) {
         useDefaults();
         co_return;

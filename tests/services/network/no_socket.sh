@@ -9,7 +9,7 @@ trap 'rm -rf "$work"' EXIT
 
 run() { # run DATA_DIR LOG
     mkdir -p "$1"
-    ZX_SOCKET_LOG=$2 LD_PRELOAD=$guard ASAN_OPTIONS=verify_asan_link_order=0 \
+    ZX_SOCKET_LOG=$2 LD_PRELOAD=$guard ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 \
         "$driver" --data-dir "$1" "$script" >"$work/out" 2>&1 || { cat "$work/out"; exit 1; }
 }
 
