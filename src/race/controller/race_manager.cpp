@@ -1,4 +1,5 @@
 #include "race/controller/race_manager.h"
+#include "race/controller/scene_singleton.h"
 
 #include "platform/scene/engine.h"
 #include "platform/scene/registry.h"
@@ -59,14 +60,7 @@ void RaceManagerBase::checkPosition() {
 }
 
 RaceManager& RaceManager::instance() {
-    if (!instance_) {
-        if (auto* found = zx::engine().scenes().findComponent<RaceManager>(true)) return *found;
-        zx::Scene* scene = zx::engine().scenes().active();
-        zx::Object& o = scene ? scene->create(objectName)
-                              : zx::engine().scenes().persistent().create(objectName);
-        o.add<RaceManager>();
-    }
-    return *instance_;
+    return instance_ ? *instance_ : findOrCreate<RaceManager>(objectName);
 }
 
 void RaceManager::Reset() {

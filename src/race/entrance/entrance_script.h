@@ -1,11 +1,21 @@
-// The race scene's entrance: the switches that a race's set-up applies to the level, and the
-// event raised when the race camera exists.
+// The race scene's entrance: builds a race step by step around the level scene loaded on top of
+// "Race" (the player car at the start, the race manager, the HUD, the pools, the camera and the
+// background, the difficulty window) and hands it to the race controller. A level scene opened
+// by itself is set up the same way at once, without the loading overlay.
 #pragma once
 
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
+#include "platform/scene/object.h"
+
+#include <functional>
 
 namespace game {
+
+class Car2DController;
+class GuiContainer;
+class PreloaderCanvas;
+class RaceManager;
 
 class EntranceScript : public zx::Component {
 public:
@@ -20,6 +30,38 @@ public:
     static inline bool UseHud = true;
     /// Raised when the new race camera exists.
     static inline zx::Event<> OnCameraLoad;
+
+    zx::Ref<RaceManager> race;
+    zx::Ref<Car2DController> car;
+    zx::Ref<GuiContainer> gui;
+    bool arena = false;
+    zx::Vec2 vec{0.0f};  ///< Where the background was made.
+
+    void fields(zx::Fields& f) override { f("arena", arena); }
+    void onEnable() override;
+
+    /// Pack and level of a level scene's name ("3_4"); pack 1, level 1 for any other name.
+    static std::pair<int, int> packAndLevelOf(std::string_view sceneName);
+    /// The height of the pack's background over the ground under the start.
+    static float parallaxHeight(int pack, float startGround, float carY);
+
+private:
+    zx::Routine Init();
+    zx::Routine bar(float percent);
+    zx::Routine SpawnGUI();
+    zx::Routine DifficultyShow(int pack, int level);
+    void SpawnCar(zx::Vec2 position);
+    void AddNewCanera(zx::Object& start);
+    void SpawnParallax(int pack, zx::Object& carObject, float startGround);
+    void AttachFollower(zx::Object& target);
+    static void replaceUnboughtCar();
+    void chosen();
+
+    bool test_ = false;
+    /// The difficulty was chosen; the entrance stands down once its set-up has ended.
+    bool choiceMade_ = false;
+    bool setupDone_ = false;
+    zx::Ref<PreloaderCanvas> preloader_;
 };
 
 }  // namespace game

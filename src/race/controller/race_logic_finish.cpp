@@ -1,0 +1,257 @@
+// The race controller's endings: the win with its rewards, the death with its one revive offer,
+// the loss, and the result screen that follows either.
+#include "car/car2d_controller.h"
+#include "car/revive/car_respawner.h"
+#include "core/audio/audio.h"
+#include "core/config/level_difficulty_manager.h"
+#include "core/config/level_difficulty_settings.h"
+#include "core/game/game.h"
+#include "core/pool/pool.h"
+#include "core/save/progress.h"
+#include "core/util/utilities.h"
+#include "platform/scene/engine.h"
+#include "race/controller/race_logic.h"
+#include "race/controller/race_manager.h"
+#include "race/hud/gui_container.h"
+#include "race/hud/gui_interface_message.h"
+#include "race/hud/ui_car_info_fields.h"
+#include "race/hud/ui_control_messenger.h"
+#include "race/hud/ui_position_bar.h"
+#include "race/missions/missions_manager.h"
+#include "race/windows/rewive_controler.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/publisher/gevo.h"
+#include "world/streaming/new_level_generator.h"
+
+#include <fmt/format.h>
+
+namespace game {
+namespace {
+
+struct DifficultyReward {
+    int stars = 0;
+    std::optional<float> percent;
+};
+
+DifficultyReward rewardFor(LevelDifficult difficulty) {
+    const LevelDifficultySettings::Rubies& r = LevelDifficultySettings::instance().rubies;
+    switch (difficulty) {
+        case LevelDifficult::Easy:
+            return {1, r.easy};
+        case LevelDifficult::Hard:
+            return {2, r.hard};
+        case LevelDifficult::Hightmare:
+            return {3, r.hightmare};
+        case LevelDifficult::none:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
+int RaceLogic::difficultyBonus(int total, float percent) {
+    return int(float(total) / 100.0f * percent);
+}
+
+std::string RaceLogic::levelSceneName() const {
+    return fmt::format("{}_{}", pack, level);
+}
+
+void RaceLogic::emptyEatBar() {
+    if (!gui || !gui->interface_CarInfoBars) return;
+    gui->interface_CarInfoBars->ChangeEatBar(0);
+    if (gui->interface_CarInfoBars->eatPanel)
+        gui->interface_CarInfoBars->eatPanel->setActive(false);
+}
+
+void RaceLogic::hideRedButton() {
+    if (gui && gui->redButton) gui->redButton->setActive(false);
+}
+
+void RaceLogic::OnFinish() {
+    emptyEatBar();
+    const Game::gameState state = Game::currentState();
+    if (state != Game::gameState::Race && state != Game::gameState::Tutorial) return;
+    // A wreck that rolls into the portal while the revive is offered, or after the loss, wins
+    // nothing: each race has one outcome.
+    if (outcome_ != Outcome::Racing) return;
+    outcome_ = Outcome::Won;
+    hideRedButton();
+    Audio::Stop(std::nullopt);
+    Audio::Play("portal-finish");
+    Game::OnStateChange(Game::gameState::Finish);
+    MissionsManager::Instance().CheckFullLevelMissions();
+    start(FunctionAfterFinish(boxes.empty() ? 1.0f : 0.0f, !boxes.empty()));
+    RaceIsFinished = true;
+    const int global = Utilities::LevelNumberGlobal(level, pack);
+    if (global % 9 == 0) sdk::Gevo::TrackMilestoneAchievedEvent(std::to_string(global));
+    save::Shop& shop = Progress::shop();
+    save::Levels& levels = Progress::levels();
+    if (!shop.tutorial && !shop.arena) {
+        if (!levels.Pack(pack).Level(level).rewarded) {
+            levels.Pack(levels.active_pack).Level(levels.active_level).rewarded = true;
+            Progress::OpenNextLevel();
+            if (!missionRace()) OnRubinsBonusCollect(level * 20 + pack * 200, false);
+        }
+        Progress::SetNextLevel();
+    }
+    const int collected = race ? race->rubins + race->rubinsAI : 0;
+    total = collected;
+    const DifficultyReward reward =
+        rewardFor(LevelDifficultyManager::instance().currentLevelDifficult());
+    if (reward.percent) total += difficultyBonus(total, *reward.percent);
+    if (!shop.tutorial && !shop.arena) {
+        if (!missionRace()) {
+            shop.currency += total;
+            sdk::Gevo::OnWalletUpdate(total, "level_reward_win", 0);
+        }
+        int& stars = levels.Pack(pack).Level(level).stars;
+        stars = std::max(stars, reward.stars);
+    }
+    if (Pool::exists())
+        for (zx::Object* harpoon : Pool::instance().allObjectsWithName("harpoon"))
+            harpoon->setActive(false);
+    if (!shop.tutorial) {
+        if (level % 8 == 0) shop.needRateUs2 = true;
+        needRateUs = level % 7 == 0;
+    }
+    Progress::achievements().rubiesHighscore += collected;
+    AnalyticsManager::LogEvent(EventCategory::result_level, EventAction::win, levelSceneName());
+}
+
+zx::Routine RaceLogic::FunctionAfterFinish(float delay, bool withBoxes) {
+    co_await zx::seconds(delay);
+    if (!withBoxes) {
+        Result();
+        co_return;
+    }
+    // The boxes won are counted on the result screen, which follows the same closing doors.
+    co_await zx::seconds(2.5);
+    hideRaceHud(true);
+    MakeScreenshot();
+    Audio::Play("doors_finish");
+    co_await zx::seconds(0.75);
+    SetScreenShot();
+    Result();
+}
+
+void RaceLogic::Result() {
+    if (Game::currentState() != Game::gameState::Finish) return;
+    start(WaitSomeTime());
+}
+
+zx::Routine RaceLogic::WaitSomeTime() {
+    hideRedButton();
+    if (missionRace()) Progress::shop().MissionCurrentProgress += MissionCurrentLevCount;
+    MissionCurrentLevCount = 0;
+    if (car) {
+        zx::Object& mock = zx::engine().scenes().active()->create("_cameraMockObject");
+        mock.setPosition(car->object().position());
+        car->SetEnabled(false);
+    }
+    if (Game::previousState() == Game::gameState::Tutorial) {
+        LevelsFromResult();
+        co_return;
+    }
+    const bool hadBoxes = !boxes.empty();
+    if (hadBoxes) {
+        co_await zx::seconds(0.75);
+    } else {
+        co_await zx::seconds(1.5);
+        hideRaceHud(true);
+        MakeScreenshot();
+        Audio::Play("doors_finish");
+        co_await zx::seconds(0.75);
+        SetScreenShot();
+    }
+    showResult(true, !hadBoxes);
+    co_await zx::seconds(5);
+    unloadExtraScenes();
+}
+
+void RaceLogic::unloadExtraScenes() {
+    if (Progress::shop().arena) return;
+    zx::SceneManager& scenes = zx::engine().scenes();
+    const bool plain = !missionRace() && !Progress::shop().tutorial;
+    if (plain) scenes.unload("levelSelect");
+    scenes.unload("pause");
+    scenes.unload(levelSceneName());
+}
+
+void RaceLogic::OnDie() {
+    chekSparkl = false;
+    // One open offer and one outcome per race: a death while the offer is open, after the win or
+    // after the loss changes nothing.
+    if (outcome_ != Outcome::Racing) return;
+    if (isRestoreBoostWasShowed) {
+        outcome_ = Outcome::Lost;
+        start(loss());
+        return;
+    }
+    ShowRestoreBoost();
+}
+
+void RaceLogic::EndRace(bool) {
+    OnDie();
+}
+
+void RaceLogic::ShowRestoreBoost() {
+    outcome_ = Outcome::ReviveOffered;
+    if (gui && gui->interface_rewive) {
+        gui->interface_rewive->Started();
+        return;
+    }
+    // Without a HUD no offer can be shown: the race is lost at once.
+    GameOver();
+}
+
+void RaceLogic::GameContinue() {
+    if (outcome_ != Outcome::ReviveOffered) return;
+    outcome_ = Outcome::Racing;
+    isRestoreBoostWasShowed = true;
+    GoMarkerDeath = true;
+    reviveUSE = true;
+    if (!car) return;
+    const float bombs = car->BombModule().gauge().Value();
+    Game::OnStateChange(Game::gameState::Race);
+    if (save::Shop::CarInfo* info = Progress::shop().Car()) car->Respawn(*info);
+    if (auto* respawner = car->object().get<CarRespawner>()) respawner->Respawn();
+    car->object().setRotation(0);
+    car->BombModule().gauge().setValue(bombs);
+}
+
+void RaceLogic::GameOver() {
+    if (outcome_ != Outcome::ReviveOffered) return;
+    outcome_ = Outcome::Lost;
+    start(loss());
+}
+
+zx::Routine RaceLogic::loss() {
+    emptyEatBar();
+    hideRedButton();
+    gameIsOver = true;
+    const int global = Utilities::LevelNumberGlobal(level, pack);
+    sdk::Gevo::TrackLevelFailedEvent(std::to_string(global));
+    Game::OnStateChange(Game::gameState::Finish);
+    if (race) race->OnLose();
+    const int collected = race ? race->rubins + race->rubinsAI : 0;
+    if (!missionRace()) {
+        Progress::shop().currency += collected;
+        sdk::Gevo::OnWalletUpdate(collected, "level_reward_failed", 0);
+        if (gui && gui->interface_CarInfoBars) gui->interface_CarInfoBars->SetRubins(collected);
+    }
+    Progress::Save(Progress::SaveType::Shop);
+    hideRaceHud(true);
+    co_await zx::seconds(1);
+    MakeScreenshot();
+    co_await zx::seconds(0.75);
+    SetScreenShot();
+    Audio::Stop(std::nullopt);
+    Audio::Play("gui_lose_screen");
+    showResult(false, true);
+    Progress::achievements().rubiesHighscore += collected;
+    AnalyticsManager::LogEvent(EventCategory::result_level, EventAction::lose, levelSceneName());
+}
+
+}  // namespace game

@@ -1,0 +1,99 @@
+// The race controller's pause and resume, the restart, and the result screen's way on.
+#include "core/audio/audio.h"
+#include "core/fuel/game_energy_logic.h"
+#include "core/game/game.h"
+#include "core/save/progress.h"
+#include "platform/device/log.h"
+#include "platform/scene/engine.h"
+#include "race/controller/race_logic.h"
+#include "race/hud/gui_container.h"
+#include "race/hud/ui_control_messenger.h"
+#include "services/adverts/advert_wrapper.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+bool RaceLogic::fuelForRace() {
+    if (GameEnergyLogic::isEnoughForRace()) return true;
+    zx::log::info("Not enough fuel for a race");
+    return false;
+}
+
+void RaceLogic::PauseRace() {
+    Audio::PlayAsync("gui_button_02_sn");
+    if (Game::currentState() == Game::gameState::Finish) return;
+    if (Game::currentState() == Game::gameState::PausedRace) return;
+    Game::OnStateChange(Game::gameState::PausedRace);
+    if (gui && gui->uIControlMessenger) gui->uIControlMessenger->Hide(false);
+    showPause();
+}
+
+void RaceLogic::ResumeRace() {
+    if (Game::currentState() != Game::gameState::PausedRace) return;
+    hidePause();
+    if (gui && gui->uIControlMessenger) gui->uIControlMessenger->Show(false);
+    Game::OnStateChange(Game::gameState::PrevState);
+}
+
+void RaceLogic::SoundSwitched() {
+    Audio::setSoundEnabled(Progress::settings().isSound);
+    Progress::settings().isSound = Audio::soundEnabled();
+    Progress::Save(Progress::SaveType::Settings);
+}
+
+void RaceLogic::MusicSwitched() {
+    Audio::setMusicEnabled(Progress::settings().isMusic);
+    // The race stands paused: switching the music on must not start it before the resume.
+    if (Audio::musicEnabled()) Audio::PauseBackgroundMusic();
+    Progress::settings().isMusic = Audio::musicEnabled();
+    Progress::Save(Progress::SaveType::Settings);
+}
+
+void RaceLogic::onAppPause(bool paused) {
+    zx::log::info("OnApplicationPause {} {}", paused, Game::nameOf(Game::currentState()));
+    if (AdvertWrapper::AdvertRevive) return;
+    if (!paused && Game::currentState() == Game::gameState::Race) PauseRace();
+}
+
+void RaceLogic::Restart() {
+    GoMarkerDeath = false;
+    LoadLevel(level, false);
+}
+
+void RaceLogic::LoadLevel(int nextLevel, bool) {
+    if (nextLevel > 9) {
+        Game::LoadLevel("Levels", false);
+        return;
+    }
+    level = nextLevel;
+    Progress::SetActiveLevel(nextLevel);
+    save::Levels& levels = Progress::levels();
+    // A win of a ninth level has moved the active level into the next pack: the restart plays
+    // this race's pack again.
+    if (pack < levels.active_pack) levels.active_pack = pack;
+    loadRace(levels.active_pack, nextLevel);
+}
+
+void RaceLogic::loadRace(int racePack, int raceLevel) {
+    Game::LoadLevel("Race", false);
+    zx::engine().time().setTimeScale(1);
+    Game::LoadLevelAdditive(fmt::format("{}_{}", racePack, raceLevel));
+}
+
+void RaceLogic::NextFromResult() {
+    if (!fuelForRace()) return;
+    loadRace(Progress::levels().active_pack, Progress::levels().active_level);
+}
+
+void RaceLogic::RestartFromResult() {
+    if (!fuelForRace()) return;
+    Game::OnStateChange(Game::gameState::PreRace);
+    Restart();
+}
+
+void RaceLogic::LevelsFromResult() {
+    Game::LoadLevel("Levels", false);
+}
+
+}  // namespace game
