@@ -1,0 +1,169 @@
+// The test driver's race commands: `skip-intro` to the level map, `race PACK LEVEL DIFFICULTY`
+// started as the map starts it, the `autopilot`, and the `monkey` that presses anything.
+#include "core/fuel/game_energy_logic.h"
+#include "core/game/game.h"
+#include "core/save/progress.h"
+#include "core/util/utilities.h"
+#include "platform/device/drive.h"
+#include "platform/input/input.h"
+#include "platform/scene/engine.h"
+#include "race/autopilot/race_autopilot.h"
+#include "race/controller/race_logic.h"
+#include "services/publisher/gevo.h"
+
+#include <fmt/format.h>
+
+namespace game {
+namespace {
+
+constexpr double kSceneLimit = 20;     ///< Seconds a scene may take to come up.
+constexpr double kWindowSettle = 0.6;  ///< Seconds a window's opening clip takes.
+
+zx::DriveResult skipIntro(zx::Driver& d, const std::vector<std::string>&) {
+    save::Settings& settings = Progress::settings();
+    settings.showAge = true;
+    if (settings.yourAge == 0) settings.yourAge = 18;
+    settings.showGDPRads = true;
+    settings.showComics = false;
+    Progress::shop().tutorial = false;
+    // The splash makes the fuel meter on the way; a first start fills it.
+    GameEnergyLogic::Init();
+    d.runFrames(1);
+    if (!d.engine().scenes().exists("Levels")) return zx::DriveResult::fail("no scene Levels");
+    Game::LoadLevel("Levels", false);
+    return d.runUntil([] { return Game::currentState() == Game::gameState::Levels; }, kSceneLimit,
+                      "the level map");
+}
+
+std::string difficultyButton(LevelDifficult d) {
+    return d == LevelDifficult::Easy ? "Easy" : d == LevelDifficult::Hard ? "Hard" : "Nightmare";
+}
+
+std::optional<LevelDifficult> difficultyNamed(std::string_view name) {
+    if (name == "easy") return LevelDifficult::Easy;
+    if (name == "hard") return LevelDifficult::Hard;
+    if (name == "nightmare") return LevelDifficult::Hightmare;
+    return std::nullopt;
+}
+
+zx::DriveResult race(zx::Driver& d, const std::vector<std::string>& args) {
+    const auto pack = zx::driveNumber(args[0]), level = zx::driveNumber(args[1]);
+    if (!pack || *pack < 1 || *pack > 4 || !level || *level < 1 || *level > 9)
+        return zx::DriveResult::fail("PACK is 1 to 4 and LEVEL 1 to 9");
+    const auto difficulty = difficultyNamed(args[2]);
+    if (!difficulty) return zx::DriveResult::fail("the difficulty is easy, hard or nightmare");
+    const int p = int(*pack), l = int(*level);
+    const std::string scene = fmt::format("{}_{}", p, l);
+    if (!d.engine().scenes().exists(scene))
+        return zx::DriveResult::fail(fmt::format("no level scene {}", scene));
+
+    save::Levels& levels = Progress::levels();
+    levels.Pack(p).isOpen = true;
+    levels.Pack(p).Level(l).isOpen = true;
+    levels.active_pack = p;
+    levels.active_level = l;
+    if (!GameEnergyLogic::isEnoughForRace())
+        return zx::DriveResult::fail("not enough fuel for a race");
+    sdk::Gevo::TrackLevelStartEvent(std::to_string(Utilities::LevelNumberGlobal(l, p)));
+    Game::LoadLevel("Race", false);
+    Game::LoadLevelAdditive(scene);
+
+    auto setUp = [] {
+        return RaceLogic::HasInstance() && Game::currentState() == Game::gameState::PreRace;
+    };
+    if (auto r = d.runUntil(setUp, kSceneLimit, "the race's set-up"); !r.ok()) return r;
+    // The player's road: the difficulty, then play, in the pre-race window.
+    const zx::DriveCommand* tap = zx::DriveCommand::find("tap");
+    const std::string window = "LevelDifficultRoot";
+    for (const std::string& button :
+         {window + "/Window/Difficulty/" + difficultyButton(*difficulty),
+          window + "/Buttons/Play"}) {
+        const zx::DriveCondition* visible = zx::DriveCondition::find("visible");
+        if (auto r = d.runUntil([&] { return visible->holds(d, button); }, kSceneLimit, button);
+            !r.ok())
+            return r;
+        d.runSeconds(kWindowSettle);
+        if (auto r = tap->run(d, {button}); !r.ok()) return r;
+    }
+    return d.runUntil([] { return Game::currentState() == Game::gameState::Race; }, kSceneLimit,
+                      "the race's start");
+}
+
+zx::DriveResult autopilot(zx::Driver&, const std::vector<std::string>& args) {
+    if (args[0] != "on" && args[0] != "off") return zx::DriveResult::fail("autopilot on|off");
+    RaceAutopilot::setOn(args[0] == "on");
+    return {};
+}
+
+/// The developer cheat menu's race buttons: "End" ends the race as a death marker does, "Win"
+/// puts the car just before the finish.
+zx::DriveResult cheat(zx::Driver& d, const std::vector<std::string>& args) {
+    if (!RaceLogic::HasInstance() || !RaceLogic::instance().car)
+        return zx::DriveResult::fail("no race runs");
+    RaceLogic& race = RaceLogic::instance();
+    if (args[0] == "End") {
+        race.EndRace(true);
+    } else if (args[0] == "Win") {
+        race.WinRace();
+    } else {
+        return zx::DriveResult::fail("cheat End|Win");
+    }
+    d.runFrames(1);
+    return {};
+}
+
+/// Random presses all over the screen, drags, back keys, trips to the background and clock
+/// jumps, as a child with the phone would.
+zx::DriveResult monkey(zx::Driver& d, const std::vector<std::string>& args) {
+    const auto seconds = zx::driveNumber(args[0]);
+    if (!seconds || *seconds < 0) return zx::DriveResult::fail("not a number of seconds");
+    constexpr int kFinger = 7;
+    zx::Random& random = d.engine().random();
+    zx::Input& input = d.engine().system<zx::Input>();
+    const zx::Vec2 screen{float(input.screenWidth()), float(input.screenHeight())};
+    const long long frames = (long long)(*seconds / zx::Time::kFrame);
+    // Two back keys close together ask to quit; the monkey leaves a player's pause between them.
+    constexpr long long kBackGap = 90;
+    long long lastBack = -kBackGap;
+    for (long long done = 0; done < frames && d.app().running();) {
+        const zx::Vec2 at{random.range(0.0f, screen.x), random.range(0.0f, screen.y)};
+        const int roll = random.range(0, 100);
+        if (roll < 60) {
+            input.pointerDown(kFinger, at);
+            d.runFrames(2);
+            input.pointerUp(kFinger, at);
+        } else if (roll < 75) {
+            input.pointerDown(kFinger, at);
+            const zx::Vec2 by{random.range(-300.0f, 300.0f), random.range(-200.0f, 200.0f)};
+            for (int i = 1; i <= 6; ++i) {
+                input.pointerMove(kFinger, at + by * (float(i) / 6));
+                d.runFrames(1);
+            }
+            input.pointerUp(kFinger, at + by);
+        } else if (roll < 85 && done - lastBack >= kBackGap) {
+            lastBack = done;
+            d.app().keyEvent("Escape", true);
+            d.runFrames(1);
+            d.app().keyEvent("Escape", false);
+        } else if (roll < 93) {
+            d.app().setFocus(false);
+            d.runFrames(3);
+            d.app().setFocus(true);
+        } else if (roll >= 93) {
+            d.engine().moveClock(random.range(-600.0f, 3600.0f));
+        }
+        const int pause = random.range(5, 30);
+        d.runFrames(pause);
+        done += pause + 4;
+    }
+    return {};
+}
+
+const zx::DriveCommand skipIntroCommand{"skip-intro", "skip-intro", 0, 0, &skipIntro};
+const zx::DriveCommand raceCommand{"race", "race PACK LEVEL easy|hard|nightmare", 3, 3, &race};
+const zx::DriveCommand autopilotCommand{"autopilot", "autopilot on|off", 1, 1, &autopilot};
+const zx::DriveCommand cheatCommand{"cheat", "cheat End|Win", 1, 1, &cheat};
+const zx::DriveCommand monkeyCommand{"monkey", "monkey SECONDS", 1, 1, &monkey};
+
+}  // namespace
+}  // namespace game
