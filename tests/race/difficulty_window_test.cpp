@@ -6,6 +6,7 @@
 #include "core/save/progress.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "race/controller/race_logic.h"
 #include "race/difficulty/booster_button.h"
 #include "race/difficulty/level_difficulty_model.h"
 #include "race/difficulty/level_difficulty_view.h"
@@ -97,6 +98,8 @@ TEST_F(DifficultyWindow, PlayPaysOnceAfterTheFuelAnimationAndSpendsTheChosenBoos
     EXPECT_EQ(Progress::shop().hamsters, 1);
     EXPECT_EQ(Progress::shop().bombs, 0);
     EXPECT_EQ(Progress::achievements().Prudent.currentCount, 1);
+    EXPECT_TRUE(RaceLogic::HamsterIsActive);
+    EXPECT_FALSE(RaceLogic::BombIsActive);
     EXPECT_FALSE(LevelDifficultyView::IsOpened);
 }
 

@@ -13,6 +13,8 @@
 #include "platform/scene/registry.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
+#include "race/controller/race_logic.h"
+#include "services/rating/rate_us_window.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,7 +65,7 @@ zx::Routine MapView::arrival() {
         co_await zx::nextFrame();
     }
     if (overlay) overlay->setActive(false);
-    // The rate-us offer after a race belongs to the race controller's flag, wired with it.
+    if (RaceLogic::needRateUs && shop.needRateUs2) RateUsManager::TryToRate(false);
     IsSet = true;
     if (IsDailyBonusDue(nowLocal()) && sceneExists(kDailyBonus))
         Game::LoadLevelAdditive(kDailyBonus);

@@ -10,6 +10,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "race/achievements/achievement_item.h"
+#include "race/controller/race_logic.h"
 #include "race/difficulty/booster_button.h"
 #include "race/difficulty/level_difficulty_model.h"
 #include "race/difficulty/level_difficulty_star.h"
@@ -168,6 +169,9 @@ void LevelDifficultyView::CloseWindow(std::function<void()> callback) {
     auto& shop = Progress::shop();
     const bool bomb = boosterOn(kBomb);
     const bool hamster = boosterOn(kHamster);
+    RaceLogic::BombIsActive = bomb;
+    RaceLogic::HamsterIsActive = hamster;
+    if (hamster && RaceLogic::HasInstance()) RaceLogic::instance().SetHamster();
     if (bomb) --shop.bombs;
     if (hamster) --shop.hamsters;
     for (int i = 0; i < int(bomb) + int(hamster); ++i)
