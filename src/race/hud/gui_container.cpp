@@ -8,6 +8,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_system.h"
+#include "race/controller/race_logic.h"
 #include "race/hud/gui_interface_message.h"
 #include "race/hud/gui_missions.h"
 #include "race/hud/ui_boost_timer.h"
@@ -66,7 +67,9 @@ void GuiContainer::fields(zx::Fields& f) {
 }
 
 void GuiContainer::onEnable() {
-    if (redButton) redButton->setActive(false);
+    // The boss mini game keeps the red button as it was.
+    const bool miniGame = RaceLogic::HasInstance() && RaceLogic::instance().MGplay;
+    if (redButton && !miniGame) redButton->setActive(false);
     if (buttonRedButton)
         redClick_ = buttonRedButton->clicked.add([this] { OnRedButtonClick(); }, this);
     if (StartTutorialBut)
@@ -205,8 +208,7 @@ zx::Routine GuiContainer::boxTrail() {
 // ---- the rest ----
 
 void GuiContainer::PressStartTutor() {
-    if (zx::Object* race = engine().scenes().find("_raceLogic"))
-        race->sendMessage("PlayForTutorial");
+    if (RaceLogic::HasInstance()) RaceLogic::instance().PlayForTutorial();
 }
 
 void GuiContainer::MakeDebugItems(bool enable) {

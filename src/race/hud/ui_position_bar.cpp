@@ -6,6 +6,7 @@
 #include "platform/scene/registry.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "race/controller/race_logic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,7 @@ void UIPositionBar::fields(zx::Fields& f) {
 }
 
 void UIPositionBar::onEnable() {
+    if (RaceLogic::HasInstance() && RaceLogic::instance().MGplay) return;
     if (Thumb) offsetX = Thumb->anchoredPosition.x;
 }
 
@@ -74,6 +76,10 @@ void UIPositionBar::InitAIs(zx::Object* ai) {
 
 void UIPositionBar::update() {
     if (!_car || !progressSlider) return;
+    const Progress::Shop& shop = Progress::shop();
+    if (RaceLogic::HasInstance() && shop.MissionPlayedNow &&
+        shop.MissionTupe == MissionConfigNew::MissionType::ReachMeters)
+        RaceLogic::instance().MissionCurrentLevCount = int(_car->position().x - _startPos);
     placeThumbs();
 }
 

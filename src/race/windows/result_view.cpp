@@ -11,6 +11,7 @@
 #include "platform/scene/registry.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
+#include "race/controller/race_logic.h"
 #include "race/difficulty/level_difficulty_star.h"
 #include "race/missions/missions_manager.h"
 #include "race/windows/result_shop_controller.h"
@@ -55,7 +56,8 @@ bool ResultModel::fuelForRace() {
 
 void ResultModel::afterAdvert(const std::string& placement, std::function<void()> effect) {
     // No advert before the first level is open, nor after a race that took a revive.
-    if (!Progress::levels().Pack(1).Level(1).isOpen) {
+    const bool revived = RaceLogic::HasInstance() && RaceLogic::instance().reviveUSE;
+    if (!Progress::levels().Pack(1).Level(1).isOpen || revived) {
         effect();
         return;
     }
