@@ -1,6 +1,7 @@
 #include "core/audio/audio.h"
 
 #include "platform/scene/engine.h"
+#include "race/controller/race_logic.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +17,7 @@ constexpr std::array<std::string_view, 6> kMiniGameSounds{
 }  // namespace
 
 bool Audio::passesMiniGameGate(std::string_view name) {
-    if (!miniGameRuns || !miniGameRuns()) return true;
+    if (!RaceLogic::HasInstance() || !RaceLogic::instance().MGplay) return true;
     return std::ranges::find(kMiniGameSounds, name) != kMiniGameSounds.end();
 }
 

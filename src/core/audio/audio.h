@@ -4,7 +4,6 @@
 
 #include "core/audio/audio_manager.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,11 +50,9 @@ public:
     static bool pausedBackground();
     static bool isBackgroundMusicPlaying();
 
-    /// Whether the boss mini game runs now; while it does, only its own sounds play. The race
-    /// controller answers it.
-    static inline std::function<bool()> miniGameRuns;
-    /// Whether a play of that name may sound now; an empty name stands for a random pick, which
-    /// the mini game refuses outright.
+    /// Whether a play of that name may sound now: while the race's boss mini game runs, only its
+    /// own sounds play. An empty name stands for a random pick, which the mini game refuses
+    /// outright.
     static bool passesMiniGameGate(std::string_view name);
 
 private:

@@ -2,6 +2,7 @@
 // stopping by id, pause and resume a frame later, the music switch, and the boss mini game's gate.
 #include "core/audio/audio.h"
 #include "core/core_fixture.h"
+#include "race/controller/race_logic.h"
 
 #include <cstdlib>
 
@@ -15,7 +16,6 @@ constexpr const char* kTune = "music_interface";
 
 struct AudioFacade : CoreTest {
     AudioFacade() : CoreTest() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
-    ~AudioFacade() override { Audio::miniGameRuns = nullptr; }
     zx::AudioSystem& system() { return engine.system<zx::AudioSystem>(); }
     QVLK::AudioManager& manager() { return QVLK::AudioManager::instance(); }
     size_t alive() { return manager().allClips.size(); }
@@ -124,8 +124,7 @@ TEST_F(AudioFacade, TheMusicSwitchPausesAndContinuesTheSameTrack) {
 }
 
 TEST_F(AudioFacade, DuringTheBossMiniGameOnlyItsOwnSoundsPlay) {
-    bool running = true;
-    Audio::miniGameRuns = [&running] { return running; };
+    RaceLogic::instance().MGplay = true;
     EXPECT_EQ(Audio::Play(kClick), SoundId(""));
     for (const char* name :
          {"minigame_omnomnom_start_roar", "minigame_tap", "minigame_omnomnom_die",
@@ -139,7 +138,7 @@ TEST_F(AudioFacade, DuringTheBossMiniGameOnlyItsOwnSoundsPlay) {
 
     Audio::PlayBackgroundMusic(kTune);
     EXPECT_TRUE(Audio::isBackgroundMusicPlaying()) << "music is not gated";
-    running = false;
+    RaceLogic::instance().MGplay = false;
     EXPECT_EQ(Audio::PlayRandom({kClick}), SoundId(kClick));
 }
 
