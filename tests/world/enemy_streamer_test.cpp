@@ -5,6 +5,7 @@
 #include "core/config/physics_settings.h"
 #include "enemies/car2d_ai_controller.h"
 #include "platform/render/camera.h"
+#include "race/controller/race_logic.h"
 #include "race/missions/missions_config.h"
 #include "world/streaming/new_enemy_generator.h"
 #include "world_fixture.h"
@@ -20,8 +21,12 @@ struct EnemyStreamerTest : testing::WorldTest {
         camera = &scene().create("Main Camera");
         camera->setTag("MainCamera");
         camera->add<zx::Camera>();
+        RaceLogic::gameIsInited = true;
     }
-    ~EnemyStreamerTest() override { PhysicsSettings::instance() = PhysicsSettings(); }
+    ~EnemyStreamerTest() override {
+        PhysicsSettings::instance() = PhysicsSettings();
+        RaceLogic::gameIsInited = false;
+    }
 
     Car2DAIController& car(const std::string& name, float x, bool ahead = false) {
         zx::Object& o = parent().addChild(name);
@@ -78,6 +83,17 @@ TEST_F(EnemyStreamerTest, CarsComeOnceAndTheLaggardsAreDroppedBehindTheCamera) {
     EXPECT_NEAR(far.object().position().x, 41, 1e-3);
     EXPECT_NEAR(sleeper.object().position().x, 28, 1e-3);
     EXPECT_TRUE(s.dropQueue.empty());
+}
+
+TEST_F(EnemyStreamerTest, NothingComesBeforeTheRaceIsSetUp) {
+    auto& waiting = car("enemy_04_smarty", 5);
+    RaceLogic::gameIsInited = false;
+    start();
+    cameraAt(0);
+    EXPECT_FALSE(waiting.object().activeSelf());
+    RaceLogic::gameIsInited = true;
+    cameraAt(0);
+    EXPECT_TRUE(waiting.object().activeSelf());
 }
 
 TEST_F(EnemyStreamerTest, ACarFacingAheadWaitsBehindAndTheDestroyedAreLetGo) {

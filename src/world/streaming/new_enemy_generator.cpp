@@ -9,6 +9,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/registry.h"
+#include "race/controller/race_logic.h"
 #include "race/missions/missions_config.h"
 
 #include <algorithm>
@@ -115,7 +116,7 @@ void NewEnemyGenerator::queueDrop(zx::Object& car) {
 }
 
 void NewEnemyGenerator::stream() {
-    if (!isActivated || !releaseAhead()) return;
+    if (!isActivated || !RaceLogic::gameIsInited || !releaseAhead()) return;
     // Behind, a car comes once the camera has passed it by the reach behind.
     while (leftStack.Count() > 0 && xOf(leftStack.Peek()) <= cameraX() - distanceToActivateBack)
         release(leftStack);
