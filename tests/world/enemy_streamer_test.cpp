@@ -33,6 +33,7 @@ struct EnemyStreamerTest : testing::WorldTest {
         o.setPosition({x, 0});
         o.add<Car2DConstructor>().isAhead = ahead;
         auto& ai = o.add<Car2DAIController>();
+        ai.Sleep = false;  // awake, as the level's cars are unless their template says otherwise
         ai.EatDamage = 20;
         Barrel& health = ai.HealthModule().gauge();
         health.MaxValue = 100;

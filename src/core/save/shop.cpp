@@ -60,7 +60,12 @@ Shop::CarInfo* Shop::Car() {
 }
 
 void Shop::ensureKillCounters() {
-    if (KilledCars.size() <= 1) KilledCars.assign(kEnemyKinds, 0);
+    // An empty or one-entry list is the unset default; a longer one that is short holds kills
+    // that must survive, so it is only padded.
+    if (KilledCars.size() <= 1)
+        KilledCars.assign(kEnemyKinds, 0);
+    else if (KilledCars.size() < size_t(kEnemyKinds))
+        KilledCars.resize(size_t(kEnemyKinds), 0);
 }
 
 int Shop::GetMonstroCarInfo(int index) {

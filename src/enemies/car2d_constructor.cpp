@@ -1,0 +1,124 @@
+#include "enemies/car2d_constructor.h"
+
+#include "enemies/car2d_ai_controller.h"
+#include "enemies/enemy_race_link.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/registry.h"
+
+#include <cctype>
+#include <cmath>
+
+namespace game {
+
+void Car2DConstructor::fields(zx::Fields& f) {
+    f("wasGenerated", wasGenerated)("hasDied", hasDied)("isAhead", isAhead)("Inited", Inited)(
+        "carController", carController)("isCar", isCar)("carType", carType)("carsList", carsList)(
+        "bossList", bossList)("location", location)("carName", carName);
+}
+
+void Car2DConstructor::onEnable() {
+    if (hasDied) {
+        object().setActive(false);
+        return;
+    }
+    start(registration());
+}
+
+zx::Routine Car2DConstructor::registration() {
+    EnemyRaceLink& link = EnemyRaceLink::current();
+    while (!link.playerCar || !link.playerCar()) co_await zx::nextFrame();
+    if (!carController) carController = object().get<Car2DAIController>();
+    if (!carController) co_return;
+    if (link.initAI)
+        link.initAI(*carController, carType);
+    else
+        carController->Init(link.playerCar());
+    wasGenerated = true;
+}
+
+const Car2DConstructor::Car* Car2DConstructor::currentCar() const {
+    const std::vector<Car>& list = isCar ? carsList : bossList;
+    if (carType < 0 || carType >= int(list.size())) return nullptr;
+    return &list[size_t(carType)];
+}
+
+void Car2DConstructor::SwapBody() {
+    const Car* car = currentCar();
+    if (!car) return;
+    const float sign = isAhead ? 1.0f : -1.0f;
+    if (car->root) car->root->setLocalScale({sign, 1.0f});
+    for (const zx::Ref<zx::Object>& wheel : car->wheels) {
+        if (!wheel || !wheel->parent()) continue;
+        zx::Object& holder = *wheel->parent();
+        const zx::Vec2 s = holder.localScale();
+        holder.setLocalScale({sign * std::abs(s.x), s.y});
+    }
+}
+
+void Car2DConstructor::Turn(bool forward) {
+    if (forward == isAhead) return;
+    isAhead = forward;
+    SwapBody();
+}
+
+void Car2DConstructor::FindCar() {
+    if (Inited) return;
+    FindBodies();
+    Inited = true;
+}
+
+void Car2DConstructor::SetCar(int index) {
+    carType = index;
+    FindCar();
+    SetBody(index);
+}
+
+void Car2DConstructor::SetBody(int index) {
+    for (std::vector<Car>* list : {&carsList, &bossList})
+        for (Car& c : *list)
+            if (c.root) c.root->setActive(false);
+    std::vector<Car>& list = isCar ? carsList : bossList;
+    if (index < 0 || index >= int(list.size())) return;
+    Car& chosen = list[size_t(index)];
+    if (chosen.root) chosen.root->setActive(true);
+    carName = chosen.carName;
+    if (!carController) carController = object().get<Car2DAIController>();
+    if (carController) {
+        if (chosen.root)
+            if (auto* kind = chosen.root->get<Car2DAiType>()) carController->AiType = kind->AiType;
+        carController->body = chosen.body;
+    }
+    SwapBody();
+}
+
+void Car2DConstructor::FindBodies() {
+    carsList.clear();
+    bossList.clear();
+    Car variant;
+    variant.carName = object().name();
+    variant.root = zx::Ref<zx::Object>(object());
+    Scan(object(), variant);
+    std::string lower = object().name();
+    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (lower.find("enemy") != std::string::npos) carsList.push_back(variant);
+    if (lower.find("bos") != std::string::npos) bossList.push_back(variant);
+}
+
+void Car2DConstructor::Scan(zx::Object& o, Car& variant) {
+    for (int i = 0; i < o.childCount(); ++i) {
+        zx::Object& child = o.child(i);
+        if (child.name() == "Body") {
+            variant.body = zx::Ref<zx::Object>(child);
+        } else if (child.get<zx::Collider>() && child.get<zx::Body>()) {
+            variant.wheels.emplace_back(child);
+            variant.wheelsPos.push_back(
+                {child.localPosition().x, child.localPosition().y, isAhead ? 1.0f : -1.0f});
+        }
+        Scan(child, variant);
+    }
+}
+
+ZX_COMPONENT(Car2DConstructor);
+
+}  // namespace game
