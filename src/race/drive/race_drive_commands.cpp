@@ -4,6 +4,7 @@
 #include "core/game/game.h"
 #include "core/save/progress.h"
 #include "core/util/utilities.h"
+#include "menus/map/map_view.h"
 #include "platform/device/drive.h"
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
@@ -31,8 +32,10 @@ zx::DriveResult skipIntro(zx::Driver& d, const std::vector<std::string>&) {
     d.runFrames(1);
     if (!d.engine().scenes().exists("Levels")) return zx::DriveResult::fail("no scene Levels");
     Game::LoadLevel("Levels", false);
-    return d.runUntil([] { return Game::currentState() == Game::gameState::Levels; }, kSceneLimit,
-                      "the level map");
+    // The map is there for the player once its own overlay has gone.
+    return d.runUntil(
+        [] { return Game::currentState() == Game::gameState::Levels && MapView::IsSet; },
+        kSceneLimit, "the level map");
 }
 
 std::string difficultyButton(LevelDifficult d) {
