@@ -20,6 +20,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
 #include "platform/storage/resources.h"
+#include "race/controller/race_logic.h"
 #include "race/controller/race_manager.h"
 #include "race/missions/mission_config_new.h"
 
@@ -67,7 +68,10 @@ void Car2DAIController::awake() {
 
 void Car2DAIController::onStart() {
     if (contains(object().name(), "enemy_07")) {
-        if (auto& count = EnemyRaceLink::current().buritoCount) count(+1);
+        if (auto& count = EnemyRaceLink::current().buritoCount)
+            count(+1);
+        else if (RaceLogic::HasInstance())
+            ++RaceLogic::instance().CountBuritoCar;
     }
     if (!jaws) jaws = object().getInChildren<CarJawLogic>(true);
 }
@@ -317,9 +321,12 @@ void Car2DAIController::Death(bool withReward) {
     if (withReward) {
         if (link.enemyDeath) link.enemyDeath(constructor->carName);
         save::Shop& shop = Progress::shop();
-        if (shop.MissionPlayedNow && shop.MissionTupe == MissionConfigNew::MissionType::KillEnemy &&
-            link.missionKill)
-            link.missionKill();
+        if (shop.MissionPlayedNow && shop.MissionTupe == MissionConfigNew::MissionType::KillEnemy) {
+            if (link.missionKill)
+                link.missionKill();
+            else if (RaceLogic::HasInstance())
+                ++RaceLogic::instance().MissionCurrentLevCount;
+        }
     }
 
     Pool::ScrapEnemy(at, constructor->isCar, constructor->carType, constructor->carName, Morph);
@@ -475,6 +482,8 @@ void Car2DAIController::Eating(zx::Object& other) {
     EnemyRaceLink& link = EnemyRaceLink::current();
     if (link.eatMainCar) {
         link.eatMainCar(EatDamage);
+    } else if (RaceLogic::HasInstance() && RaceLogic::instance().car) {
+        RaceLogic::instance().EatMainCar(EatDamage);
     } else if (auto* car = other.getInParent<Car2DController>()) {
         car->HealthModule().ChangeHealth(-EatDamage);
     }

@@ -1,10 +1,16 @@
 #include "enemies/car2d_constructor.h"
 
+#include "car/car2d_controller.h"
+
 #include "enemies/car2d_ai_controller.h"
 #include "enemies/enemy_race_link.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/registry.h"
+#include "race/controller/race_logic.h"
+#include "race/controller/race_manager.h"
+
+#include <algorithm>
 
 #include <cctype>
 #include <cmath>
@@ -27,13 +33,27 @@ void Car2DConstructor::onEnable() {
 
 zx::Routine Car2DConstructor::registration() {
     EnemyRaceLink& link = EnemyRaceLink::current();
-    while (!link.playerCar || !link.playerCar()) co_await zx::nextFrame();
+    auto player = [&link]() -> zx::Object* {
+        if (link.playerCar) return link.playerCar();
+        if (!RaceLogic::HasInstance() || !RaceLogic::instance().car) return nullptr;
+        return &RaceLogic::instance().car->object();
+    };
+    while (!player()) co_await zx::nextFrame();
     if (!carController) carController = object().get<Car2DAIController>();
     if (!carController) co_return;
-    if (link.initAI)
+    if (link.initAI) {
         link.initAI(*carController, carType);
-    else
-        carController->Init(link.playerCar());
+    } else {
+        carController->Init(player());
+        // Until the race numbers its enemies itself, the released one joins its list here.
+        if (RaceManager::exists()) {
+            auto& list = RaceManager::instance().activeAIs;
+            if (std::find_if(list.begin(), list.end(), [this](const auto& a) {
+                    return a.get() == carController.get();
+                }) == list.end())
+                list.emplace_back(*carController);
+        }
+    }
     wasGenerated = true;
 }
 
