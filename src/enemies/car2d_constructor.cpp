@@ -1,7 +1,6 @@
 #include "enemies/car2d_constructor.h"
 
 #include "car/car2d_controller.h"
-
 #include "enemies/car2d_ai_controller.h"
 #include "enemies/enemy_race_link.h"
 #include "platform/physics/body.h"
