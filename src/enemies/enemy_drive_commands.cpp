@@ -1,0 +1,41 @@
+// Script commands for the enemies: put one beside the player's car to watch it drive and bite.
+#include "car/car2d_controller.h"
+#include "enemies/car2d_ai_controller.h"
+#include "platform/device/drive.h"
+#include "platform/physics/physics_world.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene.h"
+#include "platform/storage/resources.h"
+
+#include <fmt/format.h>
+
+namespace game {
+namespace {
+
+/// `enemy NAME DX`: the enemy NAME on the ground DX units ahead of the player's car (behind when
+/// negative), released against that car.
+zx::DriveResult enemy(zx::Driver& d, const std::vector<std::string>& args) {
+    const auto dx = zx::driveNumber(args[1]);
+    if (!dx) return zx::DriveResult::fail("enemy NAME DX: DX is a number");
+    zx::Engine& engine = d.engine();
+    auto* car = engine.scenes().findComponent<Car2DController>();
+    if (!car) return zx::DriveResult::fail("enemy: no player car; drive a level first");
+    zx::Object* o = engine.system<zx::Resources>().instantiate(args[0], car->object().parent());
+    if (!o || !o->get<Car2DAIController>())
+        return zx::DriveResult::fail(fmt::format("enemy: no enemy template \"{}\"", args[0]));
+    o->setName(args[0]);
+    const float x = car->object().position().x + float(*dx);
+    auto& physics = zx::PhysicsWorld::current();
+    float y = car->object().position().y;
+    if (auto hit = physics.raycast({x, 500}, {0, -1}, 1000, physics.mask({"Ground"})))
+        y = hit->point.y + 0.1f;
+    o->setPosition({x, y});
+    d.runFrames(1);
+    o->get<Car2DAIController>()->Init(&car->object());
+    return {};
+}
+
+const zx::DriveCommand enemyCommand{"enemy", "enemy NAME DX", 2, 2, &enemy};
+
+}  // namespace
+}  // namespace game
