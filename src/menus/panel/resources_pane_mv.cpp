@@ -37,12 +37,11 @@ void setText(const zx::Ref<zx::Text>& t, int value) {
 }  // namespace
 
 void ResourcesPaneMV::fields(zx::Fields& f) {
-    f("PanelRuby", PanelRuby)("PanelFuel", PanelFuel)("PanelFuelTimer", PanelFuelTimer)(
-        "icoInfinity", icoInfinity)("buttonBuyForRealMoney", buttonBuyForRealMoney)(
-        "buttonSlotMashine", buttonSlotMashine)("buttonSettings", buttonSettings)(
-        "buttonInventory", buttonInventory)("buttonStatistic", buttonStatistic)(
-        "buttonAchivement", buttonAchivement)("buttonShop", buttonShop)(
-        "buttonMonstro", buttonMonstro)("animButtonShop", animButtonShop)(
+    f("PanelRuby", PanelRuby)("PanelFuel", PanelFuel)("icoInfinity", icoInfinity)(
+        "buttonBuyForRealMoney", buttonBuyForRealMoney)("buttonSlotMashine", buttonSlotMashine)(
+        "buttonSettings", buttonSettings)("buttonInventory", buttonInventory)(
+        "buttonStatistic", buttonStatistic)("buttonAchivement", buttonAchivement)(
+        "buttonShop", buttonShop)("buttonMonstro", buttonMonstro)("animButtonShop", animButtonShop)(
         "animButtonMonstro", animButtonMonstro)("NewMonstro", NewMonstro)("qwe", qwe)(
         "settings", settings)("SlotMachine", SlotMachine);
 }
@@ -92,10 +91,6 @@ void ResourcesPaneMV::update() {
 
 void ResourcesPaneMV::drawFuel() {
     setText(PanelFuel, Progress::gameEnergy().energy);
-    if (!PanelFuelTimer) return;
-    const bool refilling = !Progress::gameEnergy().isInfinite && !GameEnergyLogic::isEnergyFull();
-    PanelFuelTimer->object().setActive(refilling);
-    if (refilling) PanelFuelTimer->text = GameEnergyLogic::NextFuelTimer();
 }
 
 void ResourcesPaneMV::RubyAndFuel() {

@@ -23,8 +23,6 @@ public:
     static constexpr const char* BUTTON_PUSH = "button_push";
 
     zx::Ref<zx::Text> PanelRuby, PanelFuel;
-    /// Time to the next fuel unit, shown while the meter refills.
-    zx::Ref<zx::Text> PanelFuelTimer;
     zx::Ref<zx::Object> icoInfinity;
     zx::Ref<zx::Button> buttonBuyForRealMoney;
     zx::Ref<zx::Button> buttonSlotMashine, buttonSettings, buttonInventory, buttonStatistic,
