@@ -92,6 +92,20 @@ std::string StringExtensions::Localize(std::string_view key) {
     return LocalizationManager::instance().languageManager->text(key);
 }
 
+std::string StringExtensions::Localize(std::string_view key,
+                                       std::initializer_list<long long> numbers) {
+    std::string text = Localize(key);
+    size_t index = 0;
+    for (long long number : numbers) {
+        const std::string mark = "{" + std::to_string(index++) + "}";
+        const std::string value = std::to_string(number);
+        for (size_t at = text.find(mark); at != std::string::npos;
+             at = text.find(mark, at + value.size()))
+            text.replace(at, mark.size(), value);
+    }
+    return text;
+}
+
 ZX_COMPONENT(LocalizationManager);
 
 }  // namespace game

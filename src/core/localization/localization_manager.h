@@ -4,6 +4,7 @@
 
 #include "platform/scene/component.h"
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -55,6 +56,8 @@ private:
 /// The current language's text of a key.
 struct StringExtensions {
     static std::string Localize(std::string_view key);
+    /// The text of a key with `{0}`, `{1}`, ... replaced by the numbers in order.
+    static std::string Localize(std::string_view key, std::initializer_list<long long> numbers);
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "services/adverts/ads_network.h"
 
+#include "core/localization/localization_manager.h"
 #include "platform/device/log.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
@@ -57,7 +58,7 @@ zx::Routine HouseAdvertCard::countDown() {
     zx::Text* label = nullptr;
     if (zx::Object* o = object().findDescendant("Countdown")) label = o->get<zx::Text>();
     for (int left = int(HouseAdverts::seconds); left > 0; --left) {
-        if (label) label->text = "Your reward in " + std::to_string(left);
+        if (label) label->text = StringExtensions::Localize("advert.reward_in", {left});
         co_await zx::realSeconds(1);
     }
     end(true);

@@ -1,6 +1,7 @@
 #include "services/gameservices/cloud_game_save.h"
 
 #include "core/game/game.h"
+#include "core/localization/localization_manager.h"
 #include "core/save/progress.h"
 #include "platform/device/log.h"
 #include "platform/input/input.h"
@@ -22,7 +23,7 @@ void show(const zx::Ref<zx::Object>& o, bool on) {
 }
 
 std::string levelText(int pack, int level) {
-    return "Level " + std::to_string(pack) + "-" + std::to_string(level);
+    return StringExtensions::Localize("cloud_save.level", {pack, level});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "services/gameservices/game_center_wrapper.h"
 
+#include "core/localization/localization_manager.h"
 #include "platform/device/log.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/service_settings.h"
@@ -91,8 +92,10 @@ void GameCenterWrapper::describe() {
     GameServices& services = GameServices::current();
     for (const Achievement& a : achievements())
         services.describeAchievement(a.Id, std::string(typeName(a.Type)));
-    services.describeLeaderboard(LEADERBOARD_HIGHSCORE(), "Ruby record");
-    services.describeLeaderboard(LEADERBOARD_KILLS(), "Most kills");
+    services.describeLeaderboard(LEADERBOARD_HIGHSCORE(),
+                                 StringExtensions::Localize("game_services.ruby_record"));
+    services.describeLeaderboard(LEADERBOARD_KILLS(),
+                                 StringExtensions::Localize("game_services.most_kills"));
 }
 
 std::optional<AchievementType> GameCenterWrapper::GetAchievementTypeByName(std::string_view name) {

@@ -1,5 +1,6 @@
 #include "services/gameservices/game_services.h"
 
+#include "core/localization/localization_manager.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/settings_store.h"
 #include "services/gameservices/game_services_window.h"
@@ -90,11 +91,14 @@ void LocalGameServices::showAchievements() {
     for (const Entry& e : achievements_) {
         const bool on = unlocked(e.id);
         done += on;
-        rows.push_back({e.title, on ? "UNLOCKED" : "", on, !on});
+        rows.push_back(
+            {e.title, on ? StringExtensions::Localize("game_services.unlocked") : "", on, !on});
     }
-    GameServicesWindow::Show("ACHIEVEMENTS",
-                             std::to_string(done) + " of " + std::to_string(achievements_.size()),
-                             std::move(rows));
+    GameServicesWindow::Show(
+        StringExtensions::Localize("game_services.achievements"),
+        StringExtensions::Localize("game_services.unlocked_count",
+                                   {done, static_cast<long long>(achievements_.size())}),
+        std::move(rows));
 }
 
 void LocalGameServices::showLeaderboards() {
@@ -103,7 +107,9 @@ void LocalGameServices::showLeaderboards() {
         const std::optional<int64_t> score = best(e.id);
         rows.push_back({e.title, score ? std::to_string(*score) : "-", score.has_value(), false});
     }
-    GameServicesWindow::Show("LEADERBOARDS", "Your best", std::move(rows));
+    GameServicesWindow::Show(StringExtensions::Localize("game_services.leaderboards"),
+                             StringExtensions::Localize("game_services.your_best"),
+                             std::move(rows));
 }
 
 }  // namespace game

@@ -64,6 +64,15 @@ TEST_F(Languages, TheStoredChoiceWinsAndABadOneFallsBackToEnglish) {
     EXPECT_EQ(zx::log::errorCount(), 0);
 }
 
+TEST_F(Languages, NumbersFillTheirMarksInOrder) {
+    startOn("C");
+    EXPECT_EQ(StringExtensions::Localize("menu.progress", {3, 10}), "3 of 10, again 3; {2} stays");
+    EXPECT_EQ(StringExtensions::Localize("menu.progress", {10, -1}),
+              "10 of -1, again 10; {2} stays")
+        << "a number with more digits than its mark";
+    EXPECT_EQ(StringExtensions::Localize("menu.play", {7}), "Play") << "a text without marks";
+}
+
 TEST_F(Languages, TheNextLanguageFollowsTheListAndWrapsFromTheLast) {
     LocalizationManager& m = startOn("en_US.UTF-8");
     m.SaveNextAvailableLanguage(false);
