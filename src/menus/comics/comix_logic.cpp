@@ -93,7 +93,9 @@ void comixLogic::OnClick() {
         if (events) events->destroy();
         Progress::settings().showComics = false;
         Progress::shop().chekPreloader = true;
-        Game::LoadLevel(tutorialScene, false);
+        // Without the tutorial level the story goes on to the map, never to an empty screen.
+        const bool tutorial = zx::engine().scenes().exists(tutorialScene);
+        Game::LoadLevel(tutorial ? tutorialScene : "Levels", false);
         start(hideLater(StartComixObj));
     }
 }
