@@ -165,17 +165,15 @@ void PreloaderCanvas::showNotLevel(const zx::Ref<zx::Text>& caption) {
 
 void PreloaderCanvas::MakeNotMapPreload() {
     showNotLevel(Map);
-    for (auto& p : premium) show(p, false);
-    if (!premium.empty()) {
-        const int index = randomIndex(premium.size());
-        showPicture(premium[size_t(index)].get());
-        Progress::shop().indexImage = index;
-    }
-    Progress::shop().chekPreloader = true;
+    showRandomPicture();
 }
 
 void PreloaderCanvas::PreloaderForMostroPedia() {
     showNotLevel(Monstro);
+    showRandomPicture();
+}
+
+void PreloaderCanvas::showRandomPicture() {
     for (auto& p : premium) show(p, false);
     if (!premium.empty()) {
         const int index = randomIndex(premium.size());

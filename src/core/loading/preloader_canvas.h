@@ -83,6 +83,8 @@ private:
     /// "99%" becomes "..." for loads that count nothing.
     void dotsForPercent();
     void showNotLevel(const zx::Ref<zx::Text>& caption);
+    /// Shows one of the premium pictures at random and remembers which for the next level load.
+    void showRandomPicture();
     void setPercentText(float fraction);
 
     bool activated_ = false;
