@@ -38,8 +38,9 @@ float smoothDamp(float current, float goal, float& velocity, float smoothTime, f
 
 void FollowCamera::fields(Fields& f) {
     f("targets", targets)("size", size)("smoothTime", smoothTime)("lookAheadTime", lookAheadTime)(
-        "lookAheadMax", lookAheadMax)("lookAheadSmooth", lookAheadSmooth)("speedZoom", speedZoom)(
-        "zoomMaxSize", zoomMaxSize)("zoomMinSpeed", zoomMinSpeed)("zoomMaxSpeed", zoomMaxSpeed)(
+        "lookAheadMax", lookAheadMax)("lookAheadSmooth", lookAheadSmooth)(
+        "frameHeight", frameHeight)("speedZoom", speedZoom)("zoomMaxSize", zoomMaxSize)(
+        "zoomMinSpeed", zoomMinSpeed)("zoomMaxSpeed", zoomMaxSpeed)(
         "zoomSmoothTime", zoomSmoothTime)("parallaxRoot", parallaxRoot)("defaultShake",
                                                                         defaultShake);
 }
@@ -162,7 +163,7 @@ void FollowCamera::step(float dt) {
         if (!placed_) {
             // First sight of a target: stand on it, no swoop from wherever the camera was.
             focus_ = focus;
-            position_ = focus;
+            position_ = focus + Vec2{0, frameHeight * currentSize()};
             positionVelocity_ = velocity_ = {0, 0};
             lookAhead_ = lookAheadVelocity_ = 0;
             placed_ = true;
@@ -182,7 +183,8 @@ void FollowCamera::step(float dt) {
         lookAhead_ = smoothDamp(lookAhead_, lead, lookAheadVelocity_, lookAheadSmooth, dt);
         // A damped follow trails a moving focus by its speed times the smooth time; aiming that
         // far ahead puts the camera where the look-ahead means it to be.
-        const Vec2 goal = focus_ + Vec2{lookAhead_ + velocity_.x * smoothTime.x, 0};
+        const Vec2 goal =
+            focus_ + Vec2{lookAhead_ + velocity_.x * smoothTime.x, frameHeight * currentSize()};
         position_.x = smoothDamp(position_.x, goal.x, positionVelocity_.x, smoothTime.x, dt);
         position_.y = smoothDamp(position_.y, goal.y, positionVelocity_.y, smoothTime.y, dt);
     } else {

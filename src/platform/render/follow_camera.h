@@ -43,6 +43,9 @@ public:
     float lookAheadTime = 0.5f;    ///< The look-ahead leads by this many seconds of travel...
     float lookAheadMax = 3;        ///< ...but never by more units than this.
     float lookAheadSmooth = 0.8f;  ///< Seconds the look-ahead takes to settle.
+    /// How far above the followed point the view's centre stands, as a share of half the view's
+    /// height: 0.3 shows the followed car in the lower part of the view, with more sky above it.
+    float frameHeight = 0;
     bool speedZoom = false;
     float zoomMaxSize = 9;   ///< Size at `zoomMaxSpeed` and faster.
     float zoomMinSpeed = 4;  ///< Units a second below which the size is `size`.

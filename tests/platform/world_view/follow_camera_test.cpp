@@ -96,6 +96,20 @@ TEST_F(CameraTest, ApproachesAMovedTargetWithoutOvershoot) {
     EXPECT_NEAR(lastY, -4, 1e-2f);
 }
 
+TEST_F(CameraTest, FrameHeightHoldsTheTargetLowInTheViewAtEveryZoom) {
+    cam->lookAheadMax = 0;
+    cam->frameHeight = 0.35f;
+    cam->setCurrentSize(8);
+    cam->addTarget(*car);
+    car->setPosition({0, 2});
+    engine.frame();
+    EXPECT_NEAR(camObject->position().y, 2 + 0.35f * 8, 1e-4f);  // placed at once, not swooping
+    cam->setCurrentSize(12);
+    car->setPosition({0, -1});
+    for (int i = 0; i < 300; ++i) engine.frame();
+    EXPECT_NEAR(camObject->position().y, -1 + 0.35f * 12, 1e-2f);
+}
+
 TEST_F(CameraTest, TargetsBlendInAndInfluenceEachAxis) {
     cam->lookAheadMax = 0;
     cam->smoothTime = {0.01f, 0.01f};
