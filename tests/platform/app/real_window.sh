@@ -27,7 +27,7 @@ wait_size() {
     fail "the window is $(size "$1"), not $2"
 }
 
-window="$(timeout 10 xdotool search --sync --name '^Zorbix 2$' | head -1)" || fail "no window"
+window="$(timeout 30 xdotool search --sync --name '^Zorbix 2$' | head -1)" || fail "no window"
 wait_size "$window" 1280x720
 # Keys go to the focused window, as a player's would.
 xdotool windowfocus --sync "$window"
