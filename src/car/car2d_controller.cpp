@@ -1,6 +1,7 @@
 #include "car/car2d_controller.h"
 
 #include "car/car_race_link.h"
+#include "car/gadgets/car2d_gadgets_module.h"
 #include "car/look/car2d_animator_skiner.h"
 #include "car/look/car_holder.h"
 #include "core/audio/audio.h"
@@ -64,6 +65,9 @@ Car2DTurboModule& Car2DController::TurboModule() {
 }
 Car2DWeaponModuleBase& Car2DController::BombModule() {
     return module(bomb_);
+}
+Car2DGadgetsModule& Car2DController::GadgetModule() {
+    return module(gadgets_);
 }
 Car2DAnimatorSkiner& Car2DController::AnimationSkiner() {
     return module(skiner_);
@@ -480,6 +484,7 @@ void Car2DController::SetEnabled(bool on) {
     TurboModule().setModuleEnabled(on);
     HealthModule().setModuleEnabled(on);
     EngineModule().setModuleEnabled(on);
+    GadgetModule().setEnabled(on);
     SuspensionModule().setModuleEnabled(on);
 }
 

@@ -21,6 +21,7 @@ namespace game {
 
 class CarHolder;
 class Car2DAnimatorSkiner;
+class Car2DGadgetsModule;
 
 class Car2DController : public zx::Component {
 public:
@@ -62,6 +63,7 @@ public:
     Car2DHealthModule& HealthModule();
     Car2DTurboModule& TurboModule();
     Car2DWeaponModuleBase& BombModule();
+    Car2DGadgetsModule& GadgetModule();
     Car2DAnimatorSkiner& AnimationSkiner();
 
     void fields(zx::Fields& f) override;
@@ -129,6 +131,7 @@ private:
     zx::Ref<Car2DHealthModule> health_;
     zx::Ref<Car2DTurboModule> turbo_;
     zx::Ref<Car2DWeaponModuleBase> bomb_;
+    zx::Ref<Car2DGadgetsModule> gadgets_;
     zx::Ref<Car2DAnimatorSkiner> skiner_;
     std::vector<zx::Ref<zx::Body>> wheels_;
     bool wheelsFound_ = false;

@@ -68,7 +68,8 @@ TEST_F(LookTest, GadgetsByNameAndABodyAboveTheLastIsTheLast) {
     holder->SetGadget("Teleporter", true);
     EXPECT_FALSE(holder->HasMagnet);
     holder->SetCar(9);
-    EXPECT_EQ(holder->HullType, 0) << "the template carries one body";
+    EXPECT_EQ(holder->HullType, 4) << "the fifth body is the last";
+    EXPECT_EQ(holder->ChassieType, 4);
     EXPECT_TRUE(holder->CurrentHull()->object().activeSelf());
     EXPECT_TRUE(car->IsCoolCar);
 }
