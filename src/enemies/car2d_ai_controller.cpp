@@ -15,6 +15,7 @@
 #include "enemies/enemy_race_link.h"
 #include "platform/device/log.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/contact.h"
 #include "platform/physics/physics_world.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
@@ -98,6 +99,16 @@ void Car2DAIController::update() {
     healthBar_->setPosition(object().position() + yOffset);
     healthBar_->setRotation(0.0f);
     if (Freeze) healthBar_->setActive(false);
+}
+
+void Car2DAIController::handlers(zx::Handlers& h) {
+    h("TakeDamage", zx::Handlers::Fn([this](const std::any& arg) {
+          if (const float* amount = std::any_cast<float>(&arg)) TakeDamage(*amount);
+      }));
+}
+
+void Car2DAIController::onCollisionEnter(const zx::Contact& c) {
+    if (Sleep && c.other && EatSensor::isPlayerCar(*c.other)) Sleep = false;
 }
 
 // ---- modules ----

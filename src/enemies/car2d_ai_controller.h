@@ -80,6 +80,10 @@ public:
     void onDisable() override;
     void onDestroy() override;
     void update() override;
+    /// The message "TakeDamage" of contact damagers.
+    void handlers(zx::Handlers& h) override;
+    /// The player's car touching the enemy wakes it.
+    void onCollisionEnter(const zx::Contact& c) override;
 
     // ---- modules, attached on first use ----
     Car2DEngineModuleBase& EngineModule();
