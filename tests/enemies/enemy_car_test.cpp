@@ -1,6 +1,6 @@
 // The first enemies as the levels ship them: prepared for the race, driving at the player's car,
 // biting it once per cooldown, turning when it passes, dying once with their reward.
-#include "car/car_fixture.h"
+#include "enemies/enemy_fixture.h"
 
 #include "car/modules/engine_module.h"
 #include "car/modules/health_module.h"
@@ -12,27 +12,13 @@
 #include "race/controller/race_manager.h"
 
 using namespace game;
-using game::testing::CarTest;
+using game::testing::EnemyFixture;
 
 namespace {
 
-struct EnemyTest : CarTest {
+struct EnemyTest : EnemyFixture {
     EnemyTest() { ground(); }
 
-    Car2DAIController& enemy(std::string_view name, zx::Vec2 at) {
-        zx::Object* o = engine.system<zx::Resources>().instantiate(name);
-        EXPECT_NE(o, nullptr);
-        o->setName(std::string(name));
-        o->setPosition(at);
-        return *o->get<Car2DAIController>();
-    }
-    /// A player car that stands still where it is put.
-    Car2DController& target(float x) {
-        Car2DController& car = playerCar({x, 1.3f});
-        car.SetEnabled(true);
-        car.EngineModule().Break(true);
-        return car;
-    }
     static bool allBodies(const zx::Object& o, zx::BodyType type) {
         for (zx::Body* b : o.getAllInChildren<zx::Body>())
             if (b->type() != type) return false;
@@ -46,9 +32,9 @@ TEST_F(EnemyTest, InitLoadsTheSettingsAndSwitchesOnOnlyWithATarget) {
     ai.Init(nullptr);
     EXPECT_FALSE(ai.Enabled());
     EXPECT_TRUE(allBodies(ai.object(), zx::BodyType::Static)) << "static, not kinematic";
-    EXPECT_EQ(ai.HealthModule().gauge().MaxValue, 60);
+    EXPECT_EQ(ai.HealthModule().gauge().MaxValue, 100) << "the card's health";
     EXPECT_EQ(ai.reward, 15);
-    EXPECT_EQ(ai.EatDamage, 4);
+    EXPECT_EQ(ai.EatDamage, 5);
     ai.GetModulesValues();
     EXPECT_EQ(ai.TurboModule().gauge().MaxValue, 50) << "settings reapplied stand as they are";
     EXPECT_TRUE(ai.TurboModule().gauge().Restore);

@@ -1,0 +1,181 @@
+// Every enemy that races as a car, on a track against a standing player's car: it moves, attacks
+// the way its encyclopedia card says, has the card's health, dies to damage, and pays and counts
+// its kill once.
+#include "enemies/enemy_fixture.h"
+
+#include "car/modules/engine_module.h"
+#include "car/modules/health_module.h"
+#include "core/pool/pool.h"
+#include "enemies/behaviours/copter_logic.h"
+#include "enemies/behaviours/stinger_logic.h"
+#include "enemies/car2d_ai_controller.h"
+#include "enemies/enemy_names.h"
+#include "enemies/weapons/car2d_gun.h"
+#include "race/controller/race_manager.h"
+
+#include <cmath>
+#include <string>
+
+using namespace game;
+using game::testing::EnemyFixture;
+
+namespace {
+
+enum class Attack { Bite, Kamikaze, Gun, Harpoon };
+enum class Grade { Small, Medium, Large };
+enum class Pace { Slow, Medium, Fast };
+
+struct Card {
+    const char* name;
+    float hp;
+    Grade damage;
+    Attack attack;
+    Pace speed;
+};
+
+// The encyclopedia's cards of the enemies that race as cars.
+const Card kCards[] = {
+    {"enemy_04_smarty", 100, Grade::Small, Attack::Bite, Pace::Fast},
+    {"enemy_02_oldMatt", 200, Grade::Small, Attack::Bite, Pace::Medium},
+    {"enemy_07_BuritoCar_ketchup", 100, Grade::Small, Attack::Gun, Pace::Medium},
+    {"miniBOS_03_archiver", 250, Grade::Medium, Attack::Bite, Pace::Medium},
+    {"enemy_05_bombCar", 1, Grade::Medium, Attack::Kamikaze, Pace::Medium},
+    {"enemy_08_stinger", 300, Grade::Small, Attack::Harpoon, Pace::Medium},
+    {"enemy_10_Copter", 30, Grade::Medium, Attack::Gun, Pace::Fast},
+    {"BOS_01_Driller", 1000, Grade::Large, Attack::Bite, Pace::Medium},
+    {"enemy_01_gator", 400, Grade::Small, Attack::Bite, Pace::Medium},
+    {"enemy_07_BuritoCar_mustard", 200, Grade::Small, Attack::Gun, Pace::Medium},
+    {"enemy_09_bigFoot", 120, Grade::Medium, Attack::Bite, Pace::Medium},
+    {"miniBOS_04_chewer", 350, Grade::Medium, Attack::Bite, Pace::Medium},
+    {"miniBOS_02_compactor", 500, Grade::Medium, Attack::Bite, Pace::Medium},
+    {"BOS_02_Saw", 1500, Grade::Large, Attack::Bite, Pace::Medium},
+    {"enemy_06_spike", 45, Grade::Small, Attack::Bite, Pace::Fast},
+    {"enemy_07_BuritoCar_wasbi", 300, Grade::Small, Attack::Gun, Pace::Medium},
+    {"miniBOS_01_harvester", 400, Grade::Medium, Attack::Bite, Pace::Medium},
+    {"enemy_05_mineCar", 35, Grade::Large, Attack::Kamikaze, Pace::Medium},
+    {"BOS_04_theTwins", 2000, Grade::Large, Attack::Bite, Pace::Medium},
+    {"enemy_03_schoolBus", 90, Grade::Medium, Attack::Bite, Pace::Medium},
+    {"enemy_07_BuritoCar_chili", 400, Grade::Small, Attack::Gun, Pace::Medium},
+    {"miniBOS_05_tank", 200, Grade::Large, Attack::Gun, Pace::Medium},
+    {"BOS_03_Mammoth", 3000, Grade::Large, Attack::Bite, Pace::Medium},
+};
+
+/// Damage of one bite or shot against a player's car of 100 health.
+Grade gradeOf(float damage) {
+    return damage <= 8 ? Grade::Small : damage <= 15 ? Grade::Medium : Grade::Large;
+}
+
+/// Wheel spin limit in degrees per second; the copter flies at its own speed.
+Pace paceOf(const Car2DAIController& ai) {
+    if (const auto* copter = ai.object().get<CopterLogic>())
+        return copter->moveSpeed >= 5 ? Pace::Fast : Pace::Medium;
+    const float s = const_cast<Car2DAIController&>(ai).EngineModule().MaxSpeed;
+    return s >= 1500 ? Pace::Fast : s >= 900 ? Pace::Medium : Pace::Slow;
+}
+
+struct RosterTest : EnemyFixture, ::testing::WithParamInterface<Card> {
+    RosterTest() {
+        ground(-200, 400);
+        Pool::instance().Init();
+        Progress::shop().KilledCars.assign(26, 0);
+        RaceManager::instance().Reset();
+    }
+};
+
+TEST_P(RosterTest, MovesAttacksAsItsCardSaysDiesAndPaysOnce) {
+    const Card card = GetParam();
+    const std::string name = card.name;
+    const std::optional<int> index = EnemyNames::indexOf(name);
+    ASSERT_TRUE(index) << name;
+
+    Car2DAIController& ai = enemy(card.name, {0, 0.15f});
+    Car2DController& car = target(9);
+    engine.frame();
+    ai.Init(&car.object());
+    RaceManager::instance().activeAIs.emplace_back(ai);
+    if (auto* stinger = ai.object().get<StingerLogic>()) stinger->harpoonMissChance = 0;
+
+    EXPECT_FLOAT_EQ(ai.HealthModule().gauge().MaxValue, card.hp) << name << ": the card's health";
+    EXPECT_EQ(paceOf(ai), card.speed) << name << ": the card's speed";
+
+    // A sleeper lies still until the player's car wakes it.
+    if (ai.Sleep) {
+        const float x0 = ai.object().position().x;
+        engine.run(1.0);
+        EXPECT_NEAR(ai.object().position().x, x0, 0.2f) << name << " sleeps";
+        ai.Sleep = false;
+    }
+
+    const float x0 = ai.object().position().x;
+    EXPECT_TRUE(runUntil(3, [&] { return std::abs(ai.object().position().x - x0) > 0.5f; }))
+        << name << " moves";
+
+    Barrel& health = car.HealthModule().gauge();
+    const float full = health.Value();
+    switch (card.attack) {
+        case Attack::Bite: {
+            int bites = 0;
+            ai.OnEat.add([&] { ++bites; });
+            EXPECT_TRUE(runUntil(12, [&] { return bites > 0; })) << name << " bites";
+            EXPECT_FLOAT_EQ(full - health.Value(), float(bites) * ai.EatDamage) << name;
+            EXPECT_EQ(gradeOf(ai.EatDamage), card.damage) << name << ": the card's damage";
+            break;
+        }
+        case Attack::Kamikaze: {
+            EXPECT_TRUE(runUntil(12, [&] { return ai.dead(); })) << name << " blows up biting";
+            EXPECT_FLOAT_EQ(full - health.Value(), ai.EatDamage) << name;
+            EXPECT_EQ(gradeOf(ai.EatDamage), card.damage) << name;
+            break;
+        }
+        case Attack::Gun: {
+            std::vector<Car2DGun*> guns = ai.object().getAllInChildren<Car2DGun>(true);
+            ASSERT_FALSE(guns.empty()) << name << " carries a gun";
+            Car2DGun& gun = *guns.front();
+            int shots = 0;
+            for (double t = 0; t < 12 && shots == 0; t += 1.0 / 60) {
+                const int before = gun.ammo;
+                engine.frame();
+                if (gun.ammo < before) ++shots;
+            }
+            EXPECT_GT(shots, 0) << name << " fires";
+            const float before = health.Value();
+            EXPECT_TRUE(runUntil(3, [&] { return health.Value() < before; }))
+                << name << "'s shots hit";
+            EXPECT_EQ(gradeOf(gun.BulletDamage), card.damage) << name;
+            break;
+        }
+        case Attack::Harpoon: {
+            auto& stinger = *ai.object().get<StingerLogic>();
+            EXPECT_TRUE(runUntil(12, [&] { return stinger.isHarpoonSet; })) << name << " hooks";
+            EXPECT_FALSE(car.EngineModule().moduleEnabled()) << "the hooked car cannot drive";
+            EXPECT_TRUE(runUntil(4, [&] { return !stinger.isHarpoonSet; }));
+            EXPECT_TRUE(car.EngineModule().moduleEnabled()) << "reeled in, it drives again";
+            EXPECT_EQ(gradeOf(ai.EatDamage), card.damage) << name;
+            break;
+        }
+    }
+
+    RaceManager& race = RaceManager::instance();
+    if (!ai.dead()) {
+        int deaths = 0;
+        ai.OnDie.add([&] { ++deaths; });
+        ai.TakeDamage(ai.HealthModule().gauge().MaxValue);
+        EXPECT_EQ(deaths, 1) << name;
+        ai.TakeDamage(10);
+    }
+    EXPECT_TRUE(ai.dead()) << name;
+    EXPECT_FALSE(ai.object().activeSelf()) << name;
+    EXPECT_EQ(race.rubinsAI, ai.reward) << name << " pays once";
+    EXPECT_GT(ai.reward, 0) << name;
+    EXPECT_EQ(Progress::shop().GetMonstroCarInfo(*index), 1) << name << " counts once";
+    ai.object().setActive(true);
+    EXPECT_FALSE(ai.object().activeSelf()) << name << " stays dead";
+    EXPECT_EQ(race.rubinsAI, ai.reward);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, RosterTest, ::testing::ValuesIn(kCards),
+                         [](const ::testing::TestParamInfo<Card>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
