@@ -111,6 +111,9 @@ TEST_F(DifficultyWindow, TooLittleFuelKeepsTheWindowOpenAndSpendsNothing) {
     EXPECT_EQ(GameEnergyLogic::GetEnergy(), 3);
     EXPECT_EQ(played, 0);
     EXPECT_TRUE(button("").activeSelf());
+    ASSERT_TRUE(engine.scenes().isLoaded("Shop")) << "the rubies-and-fuel window offers fuel";
+    tap(at("ShopCanvasWindows/Window/Close"));
+    frames(60);
     GameEnergyLogic::AddFuel(10, "test");
     tap(button("Buttons/Play"));
     runUntil([&] { return played == 1; });

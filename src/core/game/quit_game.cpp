@@ -1,5 +1,6 @@
 #include "core/game/quit_game.h"
 
+#include "garage/wallet/shop_window_view.h"
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/registry.h"
@@ -46,6 +47,7 @@ QuitGame::Situation QuitGame::current() {
     s.raceExists = zx::engine().scenes().find(kRaceObject) != nullptr;
     s.noVideo = NoVideoAvailable::IsActive;
     s.difficultyOpen = LevelDifficultyView::IsOpened;
+    s.shopOpen = ShopWindowView::IsOpened;
     return s;
 }
 

@@ -1,6 +1,7 @@
 // Gadget crafting's settings: the crafting materials, chest rewards and the gadget recipes.
 #pragma once
 
+#include "platform/scene/component.h"
 #include "platform/scene/fields.h"
 
 #include <string>
@@ -8,7 +9,10 @@
 
 namespace game {
 
-struct CraftSystemSettings {
+/// The lab's recipe store; its types are shared by the save, the reward games and the publisher
+/// configuration.
+class CraftSystemSettings : public zx::Component {
+public:
     /// Materials 0 to 11 are counted in the save; 12 to 15 are chest rewards only.
     enum class ItemType {
         Shoes = 0,
@@ -47,6 +51,16 @@ struct CraftSystemSettings {
             f("gadgetName", gadgetName)("craftTime", craftTime)("packs", packs);
         }
     };
+
+    std::vector<BluePrint> bluePrints;
+    /// Seconds that one rewarded video takes off a running craft; set again at every craft start.
+    float minusTimeForAdvert = 0;
+    ItemType reward = ItemType::Shoes;  ///< Kept for the scenes; nothing reads it.
+    float probability = 0;              ///< Kept for the scenes; nothing reads it.
+
+    void fields(zx::Fields& f) override;
+    /// Takes the publisher's recipes in place of the scene's when there are any.
+    void awake() override;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "core/game/game.h"
 #include "core/loading/preloader_canvas.h"
 #include "core/save/progress.h"
+#include "garage/wallet/shop_window_openers.h"
 #include "platform/anim/animation.h"
 #include "platform/device/log.h"
 #include "platform/scene/engine.h"
@@ -43,7 +44,7 @@ void ResourcesPaneMV::fields(zx::Fields& f) {
         "buttonStatistic", buttonStatistic)("buttonAchivement", buttonAchivement)(
         "buttonShop", buttonShop)("buttonMonstro", buttonMonstro)("animButtonShop", animButtonShop)(
         "animButtonMonstro", animButtonMonstro)("NewMonstro", NewMonstro)("qwe", qwe)(
-        "settings", settings)("SlotMachine", SlotMachine);
+        "settings", settings)("SlotMachine", SlotMachine)("PanelRealMoney", PanelRealMoney);
 }
 
 void ResourcesPaneMV::handlers(zx::Handlers& h) {
@@ -109,13 +110,23 @@ void ResourcesPaneMV::buttonSound() {
     Audio::PlayAsync("gui_button_02_sn");
 }
 
-void ResourcesPaneMV::OpenBuyWindow(bool /*coins*/) {
-    // The rubies-and-fuel window opens on the chosen tab once its scene is built.
-    if (openable("Shop")) Game::LoadLevelAdditive("Shop");
+void ResourcesPaneMV::OpenBuyWindow(bool coins) {
+    GUI_shop::instance().ShowBuyCanvasWindow(coins);
+}
+
+void ResourcesPaneMV::OpenBuyWindow(zx::Component& caller, const zx::Ref<GetCoinAndFuel>& opener,
+                                    bool coins, std::function<void()> redraw) {
+    if (opener)
+        caller.start(opener->LoadBuyCanvasWindow(coins, std::move(redraw)));
+    else
+        OpenBuyWindow(coins);
 }
 
 void ResourcesPaneMV::OnNotEnoughtMoney(bool money) {
-    OpenBuyWindow(money);
+    zx::Ref<ResourcesPaneMV> self = refAs<ResourcesPaneMV>();
+    OpenBuyWindow(*this, PanelRealMoney, money, [self] {
+        if (self) self->RubyAndFuel();
+    });
     RubyAndFuel();
 }
 

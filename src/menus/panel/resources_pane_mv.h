@@ -7,6 +7,7 @@
 #include "platform/scene/event.h"
 #include "platform/scene/ref.h"
 
+#include <functional>
 #include <string_view>
 
 namespace zx {
@@ -17,6 +18,8 @@ class Text;
 }  // namespace zx
 
 namespace game {
+
+class GetCoinAndFuel;
 
 class ResourcesPaneMV : public zx::Component {
 public:
@@ -35,6 +38,8 @@ public:
     zx::Ref<zx::Object> qwe;
     zx::Ref<zx::Object> settings;
     zx::Ref<zx::Object> SlotMachine;
+    /// The opener of the rubies-and-fuel window; without one the race flow's opener serves.
+    zx::Ref<GetCoinAndFuel> PanelRealMoney;
 
     /// Rubies or fuel changed somewhere: every enabled panel redraws.
     static inline zx::Event<> RubyAndFuelAct;
@@ -56,6 +61,9 @@ public:
     /// Opens the rubies-and-fuel window over any screen: true on its rubies tab, false on its
     /// fuel tab.
     static void OpenBuyWindow(bool coins);
+    /// Opens it through `opener` when there is one, running `redraw` at its opening and close.
+    static void OpenBuyWindow(zx::Component& caller, const zx::Ref<GetCoinAndFuel>& opener,
+                              bool coins, std::function<void()> redraw);
 
     void OnButtonBuyForRealMoneyClick();
     void OnButtonSlotMachineClick();

@@ -2,6 +2,7 @@
 
 #include "core/audio/audio.h"
 #include "core/save/progress.h"
+#include "garage/wallet/shop_window_openers.h"
 #include "menus/panel/resources_pane_mv.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
@@ -14,7 +15,7 @@ namespace game {
 
 void ResourcesPanelTwin::fields(zx::Fields& f) {
     f("PanelRuby", PanelRuby)("PanelFuel", PanelFuel)("icoInfinity", icoInfinity)(
-        "buttonBuyForRealMoney", buttonBuyForRealMoney);
+        "buttonBuyForRealMoney", buttonBuyForRealMoney)("PanelRealMoney", PanelRealMoney);
 }
 
 void ResourcesPanelTwin::RubyAndFuel() {
@@ -28,7 +29,10 @@ void ResourcesPanelTwin::RubyAndFuel() {
 }
 
 void ResourcesPanelTwin::OnNotEnoughtMoney(bool money) {
-    ResourcesPaneMV::OpenBuyWindow(money);
+    zx::Ref<ResourcesPanelTwin> self = refAs<ResourcesPanelTwin>();
+    ResourcesPaneMV::OpenBuyWindow(*this, PanelRealMoney, money, [self] {
+        if (self) self->RubyAndFuel();
+    });
     RubyAndFuel();
 }
 

@@ -14,12 +14,15 @@ class Text;
 
 namespace game {
 
+class GetCoinAndFuel;
+
 /// What both twins share; each twin keeps its own events.
 class ResourcesPanelTwin : public zx::Component {
 public:
     zx::Ref<zx::Text> PanelRuby, PanelFuel;
     zx::Ref<zx::Object> icoInfinity;
     zx::Ref<zx::Button> buttonBuyForRealMoney;
+    zx::Ref<GetCoinAndFuel> PanelRealMoney;
 
     void fields(zx::Fields& f) override;
     void RubyAndFuel();

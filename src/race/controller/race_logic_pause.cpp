@@ -3,6 +3,7 @@
 #include "core/fuel/game_energy_logic.h"
 #include "core/game/game.h"
 #include "core/save/progress.h"
+#include "garage/wallet/shop_window_openers.h"
 #include "platform/device/log.h"
 #include "platform/scene/engine.h"
 #include "race/controller/race_logic.h"
@@ -16,7 +17,7 @@ namespace game {
 
 bool RaceLogic::fuelForRace() {
     if (GameEnergyLogic::isEnoughForRace()) return true;
-    zx::log::info("Not enough fuel for a race");
+    GUI_shop::instance().ShowBuyCanvasWindow(false);
     return false;
 }
 

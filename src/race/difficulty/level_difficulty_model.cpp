@@ -5,6 +5,7 @@
 #include "core/fuel/game_energy_logic.h"
 #include "core/game/game.h"
 #include "core/save/progress.h"
+#include "garage/wallet/shop_window_openers.h"
 #include "menus/panel/resources_pane_mv.h"
 #include "platform/anim/animation.h"
 #include "platform/input/input.h"
@@ -58,7 +59,7 @@ void LevelDifficultyModel::OnButtonPlayClick() {
     zx::engine().time().setTimeScale(1);
     if (clickedPlay || clickedExit) return;
     if (!GameEnergyLogic::isEnoughForRace()) {
-        ResourcesPaneMV::OpenBuyWindow(false);
+        GUI_shop::instance().ShowBuyCanvasWindow(false);
         return;
     }
     clickedPlay = true;

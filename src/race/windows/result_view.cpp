@@ -6,6 +6,7 @@
 #include "core/game/game.h"
 #include "core/save/progress.h"
 #include "core/util/utilities.h"
+#include "garage/wallet/shop_window_openers.h"
 #include "platform/anim/animation.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/registry.h"
@@ -50,7 +51,7 @@ void ResultModel::Init(ResultView& v) {
 
 bool ResultModel::fuelForRace() {
     if (GameEnergyLogic::isEnoughForRace()) return true;
-    zx::log::info("Not enough fuel for a race");
+    GUI_shop::instance().ShowBuyCanvasWindow(false);
     return false;
 }
 

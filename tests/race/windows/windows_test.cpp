@@ -169,6 +169,9 @@ TEST_F(Results, NextAndRestartWaitForOneRacesFuel) {
     tap(button("Win/Buttons/Next").object());
     tap(button("Win/Buttons/Restart").object());
     EXPECT_EQ(nexts + restarts, 0);
+    ASSERT_TRUE(engine.scenes().isLoaded("Shop")) << "the rubies-and-fuel window offers fuel";
+    tap(at("ShopCanvasWindows/Window/Close"));
+    frames(60);
     PriceConfig::instance().energy.eachStart = 5;
     GameEnergyLogic::Reset();
     tap(button("Win/Buttons/Next").object());
