@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <ctime>
 #include <regex>
 
@@ -97,7 +98,12 @@ Parsed<DriveOptions> parseDriveOptions(int argc, const char* const* argv) {
         p.message = fmt::format("zorbix-drive: unknown option {} (try --help)", rest.front());
         return p;
     }
-    if (!now.empty()) {
+    if (now.empty()) {
+        // The script's clock moves with its frames and with `clock` from the moment it starts.
+        d.app.now =
+            std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
+    } else {
         d.app.now = parseTimestamp(now);
         if (!d.app.now) {
             p.message =
