@@ -19,6 +19,7 @@
 #include "race/hud/ui_position_bar.h"
 #include "race/missions/missions_manager.h"
 #include "race/windows/rewive_controler.h"
+#include "rewards/boxes/ticket_interface.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/publisher/gevo.h"
 #include "world/streaming/new_level_generator.h"
@@ -126,14 +127,29 @@ zx::Routine RaceLogic::FunctionAfterFinish(float delay, bool withBoxes) {
         Result();
         co_return;
     }
-    // The boxes won are counted on the result screen, which follows the same closing doors.
     co_await zx::seconds(2.5);
     hideRaceHud(true);
     MakeScreenshot();
     Audio::Play("doors_finish");
     co_await zx::seconds(0.75);
     SetScreenShot();
-    Result();
+    // The boxes are opened behind the closed doors; the result screen follows once they close.
+    Game::LoadLevelAdditive(TicketInterface::sceneName);
+    TicketInterface* boxView = nullptr;
+    for (int frame = 0; frame < 2 && !boxView; ++frame) {
+        co_await zx::nextFrame();
+        if (zx::Object* root = zx::engine().scenes().find(TicketInterface::objectName, true))
+            boxView = root->getInChildren<TicketInterface>(true);
+    }
+    if (!boxView) {
+        Result();
+        co_return;
+    }
+    zx::Ref<zx::Object> window(boxView->object().parent());
+    boxView->MyAction = [self = zx::Ref<RaceLogic>(this), window] {
+        if (self) self->Result();
+        if (window) window->setActive(false);
+    };
 }
 
 void RaceLogic::Result() {

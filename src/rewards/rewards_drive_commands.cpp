@@ -1,0 +1,27 @@
+// The test driver's way into the reward games: a box ticket taken in the running race as its
+// pickup would take it, so that a script can bring the chests up after a win.
+#include "platform/device/drive.h"
+#include "race/controller/race_logic.h"
+
+#include <charconv>
+
+namespace game {
+namespace {
+
+zx::DriveResult takeBoxes(zx::Driver& d, const std::vector<std::string>& args) {
+    int count = 0;
+    const std::string& n = args[0];
+    if (std::from_chars(n.data(), n.data() + n.size(), count).ec != std::errc{} || count < 1)
+        return zx::DriveResult::fail("box-tickets COUNT");
+    if (!RaceLogic::HasInstance() || !RaceLogic::instance().car)
+        return zx::DriveResult::fail("no race runs");
+    RaceLogic& race = RaceLogic::instance();
+    for (int i = 0; i < count; ++i) race.CollectTicket(1000 + i, {0, 0});
+    d.runFrames(1);
+    return {};
+}
+
+const zx::DriveCommand boxTicketsCommand{"box-tickets", "box-tickets COUNT", 1, 1, &takeBoxes};
+
+}  // namespace
+}  // namespace game
