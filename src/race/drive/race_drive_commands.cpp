@@ -3,6 +3,7 @@
 #include "core/fuel/game_energy_logic.h"
 #include "core/game/game.h"
 #include "core/save/progress.h"
+#include "core/util/date_time.h"
 #include "core/util/utilities.h"
 #include "menus/map/map_view.h"
 #include "platform/device/drive.h"
@@ -27,6 +28,10 @@ zx::DriveResult skipIntro(zx::Driver& d, const std::vector<std::string>&) {
     settings.showGDPRads = true;
     settings.showComics = false;
     Progress::shop().tutorial = false;
+    // Today's daily bonus counts as taken, so that no window stands over the map.
+    save::Levels& levels = Progress::levels();
+    if (levels.DailyCurrentGetDay == 1) levels.DailyCurrentGetDay = 2;
+    levels.DailyTakeDate = nowIsoText();
     // The splash makes the fuel meter on the way; a first start fills it.
     GameEnergyLogic::Init();
     d.runFrames(1);
