@@ -60,6 +60,8 @@ public:
     /// The state machine step: the new state's music and time scale; every open window record is
     /// dropped without its close action.
     static void OnStateChange(gameState gs);
+    /// Writes the state alone: no music change, and the window stack stays (the garage's way).
+    static void setCurrentState(gameState gs) { currentState_ = gs; }
 
     static void PushInnerState(std::string inner_id, std::function<void()> onClose);
     /// Takes the top window off when `inner_id` names it, or, with an empty id, when it is not

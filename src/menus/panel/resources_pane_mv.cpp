@@ -5,6 +5,7 @@
 #include "core/game/game.h"
 #include "core/loading/preloader_canvas.h"
 #include "core/save/progress.h"
+#include "garage/lab/lab_view.h"
 #include "garage/wallet/shop_window_openers.h"
 #include "platform/anim/animation.h"
 #include "platform/device/log.h"
@@ -204,6 +205,7 @@ void ResourcesPaneMV::OnButtonAchivementClick() {
 void ResourcesPaneMV::OnButtonShopClick() {
     if (leaving_) return;
     if (buttonShop) buttonShop->interactable = false;
+    LabView::FromGame = false;
     Progress::shop().chekPreloader = false;
     Progress::shop().GoToShop = true;
     buttonSound();
@@ -218,6 +220,7 @@ void ResourcesPaneMV::OnButtonShopClick() {
 void ResourcesPaneMV::OnButtonMonstroClick() {
     if (leaving_) return;
     buttonSound();
+    LabView::FromGame = false;
     if (!openable("Monstropedia")) return;
     leaving_ = true;
     start(leave(animButtonMonstro, "Monstropedia"));

@@ -6,6 +6,7 @@
 #include "core/game/game.h"
 #include "core/save/progress.h"
 #include "core/util/utilities.h"
+#include "garage/lab/lab_view.h"
 #include "garage/wallet/shop_window_openers.h"
 #include "platform/anim/animation.h"
 #include "platform/scene/engine.h"
@@ -133,6 +134,7 @@ void ResultModel::OnButtonShopClick() {
 }
 
 zx::Routine ResultModel::openLab() {
+    LabView::FromGame = true;
     engine().time().setTimeScale(1.0f);
     if (!labRoot) {
         zx::Object* controller = engine().scenes().find(ResultShopController::objectName);

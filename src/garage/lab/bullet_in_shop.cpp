@@ -1,0 +1,88 @@
+#include "garage/lab/bullet_in_shop.h"
+
+#include "car/look/car_holder.h"
+#include "core/pool/pool.h"
+#include "core/pool/pool_kinds.h"
+#include "garage/lab/lab_transporter.h"
+#include "garage/lab/lab_view.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/object.h"
+#include "platform/scene/registry.h"
+#include "platform/storage/resources.h"
+
+namespace game {
+
+ZX_COMPONENT(BulletInShop);
+
+void BulletInShop::fields(zx::Fields& f) {
+    f("labView", labView)("MockTargets", MockTargets)("CarHolders", CarHolders)("PoolHolder",
+                                                                                PoolHolder)("a", a);
+}
+
+void BulletInShop::onEnable() {
+    if (a) return;
+    setUp();
+}
+
+void BulletInShop::setUp() {
+    a = true;
+    CarHolders.clear();
+    if (labView)
+        for (auto& t : labView->transporters)
+            CarHolders.push_back(t ? t->car : zx::Ref<CarHolder>());
+    fillPool();
+    StartAnim();
+}
+
+void BulletInShop::fillPool() {
+    zx::Resources& resources = engine().system<zx::Resources>();
+    using PoolKind::Bullets;
+    for (Bullets kind :
+         {Bullets::PlayerCarBullet1, Bullets::PlayerCarBullet2, Bullets::PlayerCarBullet3,
+          Bullets::PlayerCarBullet5, Bullets::PlayerCarRocket, Bullets::RayCastBullet}) {
+        const std::string name = Pool::Name(kind);
+        // A kind whose template the game does not carry has no guns to fire it either.
+        if (!resources.hasTemplate(name)) continue;
+        auto& list = pool[name];
+        for (int i = 0; i < kPoolSize; ++i) {
+            zx::Object* bullet = resources.instantiate(name, PoolHolder.get());
+            if (!bullet) break;
+            bullet->setLocalScale({1.0f, 1.0f});
+            bullet->setActive(false);
+            list.emplace_back(bullet);
+        }
+    }
+}
+
+CarHolder* BulletInShop::CurrentCarHolder() const {
+    LabTransporter* t = labView ? labView->transporter() : nullptr;
+    return t ? t->car.get() : nullptr;
+}
+
+void BulletInShop::StartAnim() {
+    firing_.stop();
+    firing_ = start(fire());
+}
+
+void BulletInShop::StopAnim() {
+    firing_.stop();
+}
+
+zx::Routine BulletInShop::fire() {
+    float time = 0.0f;
+    while (time < kBurstSeconds) {
+        co_await zx::nextFrame();
+        time += engine().time().deltaTime();
+    }
+    StopAnim();
+}
+
+zx::Object* BulletInShop::GetBullet(std::string_view name) {
+    auto it = pool.find(std::string(name));
+    if (it == pool.end()) return nullptr;
+    for (auto& b : it->second)
+        if (b && !b->activeSelf()) return b.get();
+    return nullptr;
+}
+
+}  // namespace game
