@@ -59,6 +59,8 @@ void AIPolymorph::Polymorph() {
         currentCountOfMorphsNeeded += countOfMorphs;
         return;
     }
+    effect_ = start(effect());
+    immortality_ = start(immortality());
     shuffle_ = start(shuffle());
 }
 
@@ -72,8 +74,6 @@ void AIPolymorph::onTriggerEnter(const zx::Contact& c) {
 }
 
 zx::Routine AIPolymorph::shuffle() {
-    effect_ = start(effect());
-    immortality_ = start(immortality());
     biteBefore_ = aiController->EatDamage;
     aiController->EatDamage = 0;
     isActive = true;
