@@ -1,9 +1,11 @@
 #include "car/car2d_controller.h"
 
 #include "car/car_race_link.h"
+#include "car/eating/eat_sensor.h"
 #include "car/gadgets/car2d_gadgets_module.h"
 #include "car/look/car2d_animator_skiner.h"
 #include "car/look/car_holder.h"
+#include "car/look/hull_container.h"
 #include "core/audio/audio.h"
 #include "core/config/level_difficulty_manager.h"
 #include "core/config/level_difficulty_settings.h"
@@ -11,6 +13,7 @@
 #include "core/game/game.h"
 #include "core/pool/pool.h"
 #include "core/save/progress.h"
+#include "enemies/car2d_ai_controller.h"
 #include "platform/device/log.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
@@ -33,6 +36,12 @@ constexpr float kTurboVolume = 1.5f;
 constexpr zx::Vec2 kDefaultBombSpawner{-0.4f, 0.4f};
 constexpr float kSpawnCast = 20.0f;
 constexpr float kSpawnHeight = 5.0f;
+/// What one bite takes off an enemy or a prop, and the game seconds before the next one.
+constexpr float kBiteDamage = 50.0f;
+constexpr double kBiteCooldown = 0.3;
+constexpr std::string_view kBiteSound = "actor_bite_01";
+constexpr std::string_view kChompClip = "car_jaw_chomp";
+constexpr std::string_view kBiteClip = "car_jaw_bite";
 
 }  // namespace
 
@@ -100,8 +109,46 @@ void Car2DController::Init(const save::Shop::CarInfo& car) {
     SetCarUpgrades();
     resolveBombType();
     if (Game::currentState() == Game::gameState::Shop) return;
+    FindRam();
     SetDamageState();
     SpawnCar();
+}
+
+void Car2DController::FindRam() {
+    if (!Eat) {
+        if (EatSensor* mouth = object().getInChildren<EatSensor>(true)) Eat = *mouth;
+    }
+    if (Eat) {
+        // A sensor that stayed on keeps its listeners: the car listens once.
+        Eat->Eating.remove(this, &Car2DController::Eating);
+        Eat->Eating.add(this, &Car2DController::Eating);
+    }
+    can_eat = true;
+}
+
+void Car2DController::Eating(zx::Object& bitten) {
+    if (!can_eat || (bitten.tag() != "CarEnemy" && bitten.tag() != "Object")) return;
+    // An enemy's wheel in the mouth is a bite of that enemy too, not a wasted one.
+    auto* enemy = bitten.getInChildren<Car2DAIController>(true);
+    if (!enemy) enemy = bitten.getInParent<Car2DAIController>();
+    if (enemy) enemy->HealthModule().ChangeHealth(-kBiteDamage);
+    start(biteDelay());
+    Audio::PlayAsync(kBiteSound);
+}
+
+zx::Animation* Car2DController::jaw() {
+    HullContainer* hull = carHolder ? carHolder->CurrentHull() : nullptr;
+    zx::Object* jaw = hull ? hull->object().findChild("Jaw") : nullptr;
+    return jaw && jaw->activeInHierarchy() ? jaw->get<zx::Animation>() : nullptr;
+}
+
+zx::Routine Car2DController::biteDelay() {
+    can_eat = false;
+    if (zx::Animation* clips = jaw()) clips->play(kBiteClip);
+    co_await zx::seconds(kBiteCooldown);
+    can_eat = true;
+    // Back to snapping now and then as it drives.
+    if (zx::Animation* clips = jaw(); clips && !clips->isPlaying()) clips->play(kChompClip);
 }
 
 void Car2DController::GetModulesReferences(int id) {
@@ -406,6 +453,7 @@ void Car2DController::Respawn(const save::Shop::CarInfo& car) {
     TurboModule().gauge().setValue(TurboModule().gauge().MaxValue);
     HealthModule().gauge().setValue(HealthModule().gauge().MaxValue);
     resolveBombType();
+    FindRam();
     for (auto& b : BodyRegitBodyes()) {
         b->setVelocity({0.0f, 0.0f});
         b->setAngularVelocity(0.0f);

@@ -11,6 +11,7 @@
 #include "car/modules/suspension_module.h"
 #include "car/modules/weapon_module.h"
 #include "core/save/shop.h"
+#include "platform/anim/animation.h"
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
 
@@ -22,6 +23,7 @@ namespace game {
 class CarHolder;
 class Car2DAnimatorSkiner;
 class Car2DGadgetsModule;
+class EatSensor;
 
 class Car2DController : public zx::Component {
 public:
@@ -48,7 +50,8 @@ public:
     int WaterOnCounter = 0;
     bool isFollowing = false;
     bool IsGrounded = true;
-    bool can_eat = true;
+    bool can_eat = true;     ///< The bite's cooldown is over.
+    zx::Ref<EatSensor> Eat;  ///< The mouth, found by FindRam().
     bool respawn = false;
     bool end = false;
     std::function<void(bool)> turboAvailable, fireAvailable;
@@ -92,6 +95,10 @@ public:
     /// runs, the difficulty counts once.
     void ApplyDifficultyHealth();
     void OnEnemyBullet(int bulletType);
+    /// Finds the mouth and listens to it; once, however often the car is built or revived.
+    void FindRam();
+    /// The bite of whatever is in the mouth: an enemy car or an edible prop, once per cooldown.
+    void Eating(zx::Object& bitten);
     void SetHarpoon(bool caught);
     void Death();
 
@@ -124,6 +131,9 @@ private:
     void BombShoot(zx::Object& bomb);
     float difficultyFactor() const;
     zx::Routine debuffDelay();
+    zx::Routine biteDelay();
+    /// The clips of the shown body's jaw, when it shows.
+    zx::Animation* jaw();
     zx::Routine glowType();
 
     zx::Ref<Car2DEngineModuleBase> engine_;

@@ -184,11 +184,12 @@ void Car2DAIController::Init(zx::Object* player) {
     }
     applyDirections();
     EngineModule().Break(false);
-    if (AiType == Car2DAiType::CarAIType::Eat && !eatSubscribed_) {
-        // Subscribed once: a re-released enemy keeps its one bite handler.
+    if (AiType == Car2DAiType::CarAIType::Eat) {
+        // One bite handler however often the enemy is released; a mouth switched off in between
+        // has dropped it, and gets it again.
         if (EatSensor* mouth = object().getInChildren<EatSensor>(true)) {
+            mouth->Eating.remove(this, &Car2DAIController::Eating);
             mouth->Eating.add(this, &Car2DAIController::Eating);
-            eatSubscribed_ = true;
         }
     }
     can_eat = true;
@@ -196,6 +197,7 @@ void Car2DAIController::Init(zx::Object* player) {
     setEnabled(player != nullptr);
     roar_.stop();
     roar_ = start(roar());
+    if (!SoundOfAi.empty()) Audio::Stop(SoundId{SoundOfAi});
     SoundOfAi = loopingSoundOf(object().name());
     if (!SoundOfAi.empty()) Audio::PlayAsync(SoundOfAi, 100, true);
 }

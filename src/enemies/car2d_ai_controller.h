@@ -153,7 +153,6 @@ private:
     bool enabled_ = false;
     bool kinematic_ = false;
     bool dead_ = false;
-    bool eatSubscribed_ = false;
     float appliedMass_ = 0;
 };
 

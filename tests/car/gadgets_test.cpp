@@ -5,6 +5,7 @@
 
 #include "car/car_race_link.h"
 #include "car/config/config_for_stats.h"
+#include "car/eating/eat_sensor.h"
 #include "car/gadgets/car2d_gadgets_module.h"
 #include "car/gadgets/car_shield.h"
 #include "car/gadgets/gauge_gadgets.h"
@@ -45,6 +46,8 @@ struct GadgetTest : CarTest {
         ai.Init(&car->object());
         ai.EngineModule().Break(true);
         ai.EngineModule().Move(0);
+        // The car's own bite stays out of what the gadgets do to the enemy.
+        if (car->Eat) car->Eat->object().setActive(false);
         return ai;
     }
 

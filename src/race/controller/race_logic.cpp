@@ -5,9 +5,12 @@
 #include "car/car_race_link.h"
 #include "core/audio/audio.h"
 #include "core/config/level_difficulty_manager.h"
+#include "core/config/level_difficulty_settings.h"
 #include "core/game/game.h"
 #include "core/pool/pool.h"
 #include "core/save/progress.h"
+#include "enemies/car2d_ai_controller.h"
+#include "enemies/enemy_race_link.h"
 #include "platform/device/app_state.h"
 #include "platform/input/input.h"
 #include "platform/render/follow_camera.h"
@@ -73,6 +76,7 @@ void RaceLogic::onDisable() {
     GameIsFinished = true;
     DontBlockMusic = false;
     CarRaceLink::current() = {};
+    EnemyRaceLink::current() = {};
 }
 
 void RaceLogic::onDestroy() {
@@ -101,6 +105,7 @@ void RaceLogic::Init(RaceManager& raceManager, Car2DController& playerCar, GuiCo
     GameIsFinished = false;
     newLevelGenerator =
         zx::Ref<NewLevelGenerator>(zx::engine().scenes().findComponent<NewLevelGenerator>(true));
+    findLevelEnemies();
     gui = zx::Ref<GuiContainer>(hud);
     follow = zx::Ref<zx::FollowCamera>(cameraFollow);
     race = zx::Ref<RaceManager>(&raceManager);
@@ -114,9 +119,12 @@ void RaceLogic::Init(RaceManager& raceManager, Car2DController& playerCar, GuiCo
 
 void RaceLogic::Start1() {
     GoMarkerDeath = false;
+    // The enemy speed-up of a full debuff meter belongs to the race that filled it.
+    LevelDifficultySettings::instance().debuff.OnDebuff = false;
     if (Progress::shop().arena)
         LevelDifficultyManager::instance().setDirectly(LevelDifficult::Easy);
     linkCar();
+    linkEnemies();
     if (save::Shop::CarInfo* info = Progress::shop().Car()) car->Init(*info);
     InitGUI();
     hideRaceHud();
@@ -197,6 +205,8 @@ zx::Routine RaceLogic::StartRace() {
             gui->interface_CarInfoBars->SetBombIcon(info->weaponActLev);
         gui->interface_CarInfoBars->CheckTickets(0);
     }
+    for (const zx::Ref<Car2DAIController>& enemy : Ais())
+        if (enemy) holdEnemy(*enemy);
     start(WaitForStart());
 }
 
@@ -233,6 +243,8 @@ zx::Routine RaceLogic::WaitForStart() {
     LevelStartTime = zx::engine().clock().now();
     race->StartRace();
     Game::OnStateChange(Game::gameState::Race);
+    for (const zx::Ref<Car2DAIController>& enemy : Ais())
+        if (enemy) releaseEnemy(*enemy);
     car->SetEnabled(true);
     car->EngineModule().Break(false);
     zx::engine().time().setTimeScale(1);
@@ -260,11 +272,7 @@ void RaceLogic::linkCar() {
         instance().THealthVal = health;
     };
     link.eatBar = [](float fill, bool shown) {
-        if (!HasInstance() || !instance().gui) return;
-        UICarInfoFields* bars = instance().gui->interface_CarInfoBars.get();
-        if (!bars) return;
-        bars->ChangeEatBar(fill);
-        if (bars->eatPanel) bars->eatPanel->setActive(shown);
+        if (HasInstance()) instance().setEatBar(fill, shown);
     };
     link.flip = [](bool front, int turbo) {
         if (!HasInstance()) return;

@@ -120,6 +120,9 @@ public:
     void SetRubinsAI(int rubinsCount, bool saveShopProgress);
     void SetRubinsBonus(int rubinsCount, bool saveShopProgress);
     int Rubins() const;
+    /// An enemy registers when it is released: numbered, prepared against the player's car, held
+    /// until the start, sped up while the debuff meter says so.
+    void InitAI(Car2DAIController& controller, bool isCar);
     /// An enemy died with reward.
     void onAIKilled(int type, bool isCar, int Reward, Car2DAIController* controller);
     /// An enemy left the race.
@@ -175,9 +178,21 @@ private:
     void Start1();
     void InitGUI();
     void linkCar();
+    /// Fills in what the enemies need of this race.
+    void linkEnemies();
+    /// The enemies the level's streamer holds, for muting them at the loss.
+    void findLevelEnemies();
+    /// Before the start an enemy stands under physics with its drive off and its wheels locked.
+    static void holdEnemy(Car2DAIController& enemy);
+    static void releaseEnemy(Car2DAIController& enemy);
+    /// At the win every enemy still racing goes, without reward.
+    void killLiveEnemies();
+    void muteEnemies();
     void showTicketSlots();
     void ShowPreRaceBoosts();
     void queueBonusIcon(enItem item);
+    /// The HUD's eat bar, 0..1, and whether its panel shows.
+    void setEatBar(float fill, bool shown);
     void emptyEatBar();
     void hideRedButton();
     void unloadExtraScenes();

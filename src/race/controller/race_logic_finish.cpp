@@ -59,11 +59,15 @@ std::string RaceLogic::levelSceneName() const {
     return fmt::format("{}_{}", pack, level);
 }
 
+void RaceLogic::setEatBar(float fill, bool shown) {
+    UICarInfoFields* bars = gui ? gui->interface_CarInfoBars.get() : nullptr;
+    if (!bars) return;
+    bars->ChangeEatBar(fill);
+    if (bars->eatPanel) bars->eatPanel->setActive(shown);
+}
+
 void RaceLogic::emptyEatBar() {
-    if (!gui || !gui->interface_CarInfoBars) return;
-    gui->interface_CarInfoBars->ChangeEatBar(0);
-    if (gui->interface_CarInfoBars->eatPanel)
-        gui->interface_CarInfoBars->eatPanel->setActive(false);
+    setEatBar(0, false);
 }
 
 void RaceLogic::hideRedButton() {
@@ -110,6 +114,7 @@ void RaceLogic::OnFinish() {
         int& stars = levels.Pack(pack).Level(level).stars;
         stars = std::max(stars, reward.stars);
     }
+    killLiveEnemies();
     if (Pool::exists())
         for (zx::Object* harpoon : Pool::instance().allObjectsWithName("harpoon"))
             harpoon->setActive(false);
@@ -258,6 +263,7 @@ zx::Routine RaceLogic::loss() {
         if (gui && gui->interface_CarInfoBars) gui->interface_CarInfoBars->SetRubins(collected);
     }
     Progress::Save(Progress::SaveType::Shop);
+    muteEnemies();
     hideRaceHud(true);
     co_await zx::seconds(1);
     MakeScreenshot();
