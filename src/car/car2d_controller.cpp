@@ -6,6 +6,7 @@
 #include "car/look/car2d_animator_skiner.h"
 #include "car/look/car_holder.h"
 #include "car/look/hull_container.h"
+#include "car/weapons/bomb_logic.h"
 #include "core/audio/audio.h"
 #include "core/config/level_difficulty_manager.h"
 #include "core/config/level_difficulty_settings.h"
@@ -384,8 +385,7 @@ void Car2DController::Fire() {
 }
 
 void Car2DController::BombShoot(zx::Object& bomb) {
-    const CarRaceLink& link = CarRaceLink::current();
-    if (link.bombDropped) link.bombDropped(bomb);
+    BombLogic::instance().bomb(bomb);
     Audio::PlayAsync("gfx_bomb_01_sn", Audio::soundVolume(), true);
     Audio::Play("gfx_bomb_02_sn");
 }

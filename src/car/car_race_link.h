@@ -33,8 +33,6 @@ struct CarRaceLink {
     /// A stunt reported to the race (`RaceLogic.Collect` with Flip) and to the missions manager.
     std::function<void(bool front, int turbo)> flip;
     std::function<void(float seconds)> airTime;
-    /// A dropped bomb is handed to the bomb logic (`BombLogic.bomb`).
-    std::function<void(zx::Object& bomb)> bombDropped;
     /// The race's player car, for the wreck that shows its parts (`RaceLogic.car`).
     std::function<Car2DController*()> playerCar;
 
