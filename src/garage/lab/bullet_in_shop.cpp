@@ -1,8 +1,10 @@
 #include "garage/lab/bullet_in_shop.h"
 
+#include "car/guns/ray_cast_gun.h"
 #include "car/look/car_holder.h"
 #include "core/pool/pool.h"
 #include "core/pool/pool_kinds.h"
+#include "enemies/car2d_ai_controller.h"
 #include "garage/lab/lab_transporter.h"
 #include "garage/lab/lab_view.h"
 #include "platform/scene/engine.h"
@@ -13,6 +15,10 @@
 namespace game {
 
 ZX_COMPONENT(BulletInShop);
+
+void BulletInShop::CarShopGunCollection::fields(zx::Fields& f) {
+    f("rayCastGun", rayCastGun);
+}
 
 void BulletInShop::fields(zx::Fields& f) {
     f("labView", labView)("MockTargets", MockTargets)("CarHolders", CarHolders)("PoolHolder",
@@ -30,8 +36,31 @@ void BulletInShop::setUp() {
     if (labView)
         for (auto& t : labView->transporters)
             CarHolders.push_back(t ? t->car : zx::Ref<CarHolder>());
+    collectGuns();
     fillPool();
     StartAnim();
+}
+
+void BulletInShop::collectGuns() {
+    carShopCollections.resize(CarHolders.size());
+    zx::Ref<BulletInShop> self = refAs<BulletInShop>();
+    for (size_t i = 0; i < CarHolders.size(); ++i) {
+        if (!CarHolders[i]) continue;
+        for (auto& gun : CarHolders[i]->Guns) {
+            RayCastGun* ray = gun ? gun->getInChildren<RayCastGun>(true) : nullptr;
+            if (!ray) continue;
+            ray->ShopTarget =
+                i < MockTargets.size() ? MockTargets[i] : zx::Ref<Car2DAIController>();
+            ray->ShopBulletLogic = [self](const std::string& name) {
+                return self ? self->GetBullet(name) : nullptr;
+            };
+            carShopCollections[i].rayCastGun = zx::Ref<RayCastGun>(ray);
+        }
+    }
+}
+
+void BulletInShop::setShop(CarShopGunCollection& collection, bool value) {
+    if (collection.rayCastGun) collection.rayCastGun->IsShop = value;
 }
 
 void BulletInShop::fillPool() {
@@ -61,10 +90,16 @@ CarHolder* BulletInShop::CurrentCarHolder() const {
 
 void BulletInShop::StartAnim() {
     firing_.stop();
+    if (labView && labView->transporter()) {
+        const auto& platforms = labView->transporters;
+        for (size_t i = 0; i < platforms.size() && i < carShopCollections.size(); ++i)
+            if (platforms[i].get() == labView->transporter()) setShop(carShopCollections[i], true);
+    }
     firing_ = start(fire());
 }
 
 void BulletInShop::StopAnim() {
+    for (auto& collection : carShopCollections) setShop(collection, false);
     firing_.stop();
 }
 

@@ -16,8 +16,10 @@ class Object;
 
 namespace game {
 
+class Car2DAIController;
 class CarHolder;
 class LabView;
+class RayCastGun;
 
 class BulletInShop : public zx::Component {
 public:
@@ -26,11 +28,20 @@ public:
     /// Copies of each bullet kind in the pool.
     static constexpr int kPoolSize = 10;
 
+    /// The guns of one platform's car that the preview fires.
+    struct CarShopGunCollection {
+        static constexpr std::string_view typeName = "CarShopGunCollection";
+        /// Its hit-scan gun (the last one its gun objects carry).
+        zx::Ref<RayCastGun> rayCastGun;
+        void fields(zx::Fields& f);
+    };
+
     zx::Ref<LabView> labView;
     /// One dummy target per platform, in platform order.
-    std::vector<zx::Ref<zx::Object>> MockTargets;
+    std::vector<zx::Ref<Car2DAIController>> MockTargets;
     std::vector<zx::Ref<CarHolder>> CarHolders;
     zx::Ref<zx::Object> PoolHolder;
+    std::vector<CarShopGunCollection> carShopCollections;
     std::map<std::string, std::vector<zx::Ref<zx::Object>>> pool;
     bool a = false;  ///< Set up.
 
@@ -46,7 +57,9 @@ public:
 
 private:
     void setUp();
+    void collectGuns();
     void fillPool();
+    void setShop(CarShopGunCollection& collection, bool value);
     zx::Routine fire();
 
     zx::RoutineRef firing_;

@@ -1,0 +1,69 @@
+// The firing preview: the front car's hit-scan gun fires at its dummy for a burst that each new
+// start lengthens, from the preview's own pool.
+#include "car/guns/ray_cast_gun.h"
+#include "car/look/car_holder.h"
+#include "enemies/car2d_ai_controller.h"
+#include "garage/lab/bullet_in_shop.h"
+#include "lab_fixture.h"
+
+using namespace game;
+using namespace game::testing;
+
+namespace {
+
+struct GunPreview : LabTest {
+    GunPreview() {
+        lab();
+        arrive();
+        zx::Object& holder = engine.scenes().active()->create("Preview");
+        holder.setActive(false);
+        preview = &holder.add<BulletInShop>();
+        preview->labView = view->refAs<LabView>();
+        for (auto& t : view->transporters) {
+            zx::Object& car = t->object().addChild("Car");
+            auto& look = car.add<CarHolder>();
+            look.Guns.emplace_back(&car.addChild("NoGun"));
+            zx::Object& gun = car.addChild("RayGun");
+            guns.push_back(&gun.addChild("Barrel").add<RayCastGun>());
+            look.Guns.emplace_back(&gun);
+            t->car = look.refAs<CarHolder>();
+            zx::Object& target = t->object().addChild("Target");
+            target.setActive(false);  // a dummy: its own behaviour never starts
+            preview->MockTargets.push_back(
+                target.add<Car2DAIController>().refAs<Car2DAIController>());
+        }
+        holder.setActive(true);
+    }
+    BulletInShop* preview = nullptr;
+    std::vector<RayCastGun*> guns;
+};
+
+}  // namespace
+
+TEST_F(GunPreview, TheFrontCarFiresForABurstAndEachStartRestartsIt) {
+    ASSERT_EQ(preview->carShopCollections.size(), 5u);
+    EXPECT_TRUE(guns[0]->IsShop) << "the set-up starts a burst on the car in front";
+    EXPECT_FALSE(guns[1]->IsShop);
+    EXPECT_EQ(guns[1]->ShopTarget.get(), preview->MockTargets[1].get());
+    run(1.6);
+    EXPECT_FALSE(guns[0]->IsShop);
+
+    for (int i = 0; i < 3; ++i) {
+        preview->StartAnim();
+        run(0.3);
+    }
+    run(1.0);
+    EXPECT_TRUE(guns[0]->IsShop) << "1.5 s run from the last start";
+    run(0.3);
+    EXPECT_FALSE(guns[0]->IsShop);
+}
+
+TEST_F(GunPreview, AnEmptyPoolGivesNoBullet) {
+    EXPECT_EQ(preview->GetBullet("NoSuchBullet"), nullptr);
+    auto& list = preview->pool["RayCastBullet"];
+    if (list.empty()) GTEST_SKIP() << "the game carries no ray template";
+    for (auto& b : list) b->setActive(true);
+    EXPECT_EQ(preview->GetBullet("RayCastBullet"), nullptr);
+    list.back()->setActive(false);
+    EXPECT_EQ(preview->GetBullet("RayCastBullet"), list.back().get());
+}
