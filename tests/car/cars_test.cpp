@@ -63,4 +63,23 @@ TEST_F(CarTest, EveryCatalogueCarWearsItsOwnBodyTakesItsNumbersAndDrives) {
     EXPECT_GT(driven["Car5"], driven["Tank"]);
 }
 
+TEST_F(CarTest, TheSavedUpgradesOfACarComeFromItsOwnChassisTable) {
+    ground();
+    save::Shop::CarShop* tank = Progress::shop().carData.Cars["Tank"];
+    ASSERT_NE(tank, nullptr);
+    tank->armorLevel = 3;
+    tank->engineLevel = 1;
+    tank->turboLevel = 2;
+    Progress::shop().carData.CurrentCarName = "Tank";
+    Car2DController& car = playerCar();
+    const CarsValues::Data* table = CarsValues::Data::GetCarSettings(12);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(car.HealthModule().gauge().MaxValue, table->ArmorUpgrades.Health[2]);
+    EXPECT_EQ(car.EngineModule().MaxSpeed, table->EngineUpgrades.MaxSpeed[0]);
+    EXPECT_EQ(car.TurboModule().gauge().MaxValue, table->TurboUpgrades.MaxValue[1] * 100);
+    const HullContainer& hull = *car.carHolder->CurrentHull();
+    EXPECT_EQ(hull.TierType, 3) << "the armour shows on the body";
+    for (const auto& tier : hull.Tiers) EXPECT_TRUE(tier.RootObject->activeSelf());
+}
+
 }  // namespace
