@@ -2,8 +2,10 @@
 // once per rearm time with a ray that fades out.
 #include "car_fixture.h"
 
+#include "car/guns/player_gun.h"
 #include "car/guns/projectile_switcher.h"
 #include "car/guns/ray_cast_gun.h"
+#include "car/weapons/bullet.h"
 #include "enemies/car2d_ai_controller.h"
 
 using namespace game;
@@ -61,6 +63,75 @@ TEST_F(CarTest, RayGunFiresOncePerRearmTimeAndItsRayFades) {
     EXPECT_NEAR(glm::length(points[1] - points[0]), 8.0f, 1.0f) << "as long as the way to it";
     run(0.3);
     EXPECT_FALSE(line.activeSelf()) << "faded out within a quarter of a second";
+}
+
+struct BulletGunTest : CarTest {
+    BulletGunTest() {
+        target.setPosition({10.0f, 1.0f});
+        gunObject.setPosition({0.0f, 1.0f});
+    }
+    /// A gun in the garage's mode, firing at `target` with bullets made here; the times of its
+    /// shots in seconds.
+    template <class Gun>
+    Gun& gun() {
+        Gun& g = gunObject.add<Gun>();
+        g.IsShop = true;
+        g.ShopTarget = target;
+        g.MaxAmmo = 3;
+        g.ShootDelay = 0.2f;
+        g.RearmTime = 2;
+        g.ShopBulletLogic = [this](const std::string&) {
+            zx::Object& b = scene().create("gun_03");
+            b.add<Bullet>();
+            for (const char* look : {"Tomato", "Can", "Boot"}) b.addChild(look);
+            shots.push_back(seconds);
+            bullets.push_back(&b);
+            return &b;
+        };
+        return g;
+    }
+    void runFor(double s) {
+        for (int i = 0; i < int(s * 60 + 0.5); ++i) {
+            engine.frame();
+            seconds += 1.0 / 60;
+        }
+    }
+    zx::Object& target = scene().create("Target");
+    zx::Object& gunObject = scene().create("Gun");
+    std::vector<double> shots;
+    std::vector<zx::Object*> bullets;
+    double seconds = 0;
+};
+
+TEST_F(BulletGunTest, FiresItsMagazineADelayApartThenReloadsFromTheLastShot) {
+    gun<PlayerGun>();
+    runFor(5.0);
+    ASSERT_EQ(shots.size(), 6u);
+    EXPECT_NEAR(shots[0], 2.0, 0.05) << "a new gun loads first";
+    // Frames are a sixtieth of a second: the gaps are met on the frame after they have passed.
+    for (size_t i : {1u, 2u, 4u, 5u}) EXPECT_NEAR(shots[i] - shots[i - 1], 0.2, 0.05) << i;
+    EXPECT_NEAR(shots[3] - shots[2], 2.0, 0.1) << "reloading counts from the last shot";
+    EXPECT_EQ(bullets[0]->get<Bullet>()->target.get(), &target) << "fired at the target";
+}
+
+TEST_F(BulletGunTest, ThrowerLoadsALookAndFiresTheLookItShowed) {
+    auto& thrower = gun<PlayerGunThrower>();
+    for (const char* look : {"Tomato", "Can", "Boot"}) {
+        ProjectileItem item;
+        item.Projectile = gunObject.addChild(look);
+        thrower.projectiles.push_back(item);
+    }
+    thrower.ChangeProjectile();
+    const int loaded = thrower.projectileIndex;
+    ASSERT_GE(loaded, 0);
+    EXPECT_TRUE(thrower.projectiles[size_t(loaded)].Projectile->activeSelf());
+    runFor(2.1);
+    ASSERT_EQ(bullets.size(), 1u);
+    zx::Object& shot = *bullets[0];
+    int shown = 0;
+    for (int i = 0; i < 3; ++i) shown += shot.child(i).activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(shot.child(loaded).activeSelf()) << "the shot is the look that was loaded";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "car/look/car_holder.h"
 
 #include "car/car2d_controller.h"
+#include "car/guns/player_gun.h"
+#include "car/guns/ray_cast_gun.h"
 #include "core/config/shop_manager.h"
 #include "core/save/progress.h"
 #include "platform/device/log.h"
@@ -236,6 +238,12 @@ void CarHolder::SetGadget(std::string_view name, bool enable) {
 void CarHolder::SetGunUpgrade(float damage) {
     if (GunType == 0) return;
     GunDamage = damage;
+    zx::Object* gun = at(Guns, GunType);
+    if (!gun) return;
+    if (auto* bullets = gun->getInChildren<PlayerGun>(true))
+        bullets->BulletDamage = damage;
+    else if (auto* ray = gun->getInChildren<RayCastGun>(true))
+        ray->Damage = damage;
 }
 
 void CarHolder::SetDamageState(int state) {
