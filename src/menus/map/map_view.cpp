@@ -28,6 +28,7 @@ constexpr double kDaySeconds = 86400;
 constexpr int kLoadFrames = 10;
 constexpr const char* kPreloader = "Preloader";
 constexpr const char* kDailyBonus = "DailyBonus";
+constexpr const char* kSubscribe = "Subscribe";
 
 bool sceneExists(const char* name) {
     return zx::engine().scenes().exists(name);
@@ -67,6 +68,8 @@ zx::Routine MapView::arrival() {
     if (overlay) overlay->setActive(false);
     if (RaceLogic::needRateUs && shop.needRateUs2) RateUsManager::TryToRate(false);
     IsSet = true;
+    // The follow-us window's button stands on the map; the window decides whether it shows.
+    if (sceneExists(kSubscribe)) Game::LoadLevelAdditive(kSubscribe);
     if (IsDailyBonusDue(nowLocal()) && sceneExists(kDailyBonus))
         Game::LoadLevelAdditive(kDailyBonus);
 }
