@@ -512,8 +512,12 @@ void Car2DController::OnEnemyBullet(int bulletType) {
 
 zx::Routine Car2DController::debuffDelay() {
     co_await zx::seconds(1.0);
-    if (Game::currentState() == Game::gameState::Finish) co_return;
     const CarRaceLink& link = CarRaceLink::current();
+    if (Game::currentState() == Game::gameState::Finish) {
+        // No duel opens now, so nothing else would give the car back its health.
+        if (link.miniGameCancelled) link.miniGameCancelled();
+        co_return;
+    }
     EngineModule().Break(true);
     for (zx::Body* b : object().getAllInChildren<zx::Body>(true)) b->setType(zx::BodyType::Static);
     if (link.miniGameOpens) link.miniGameOpens();

@@ -28,6 +28,8 @@ struct CarRaceLink {
     std::function<void(float health)> miniGameTriggered;
     /// A second later: open "PRELOADER_VS" and brake every enemy (`RaceLogic.Ais`).
     std::function<void()> miniGameOpens;
+    /// The race ended before that second was up: the flag goes down and the kept health is back.
+    std::function<void()> miniGameCancelled;
     /// The HUD's eat bar, 0..1, and whether its panel shows.
     std::function<void(float fill, bool shown)> eatBar;
     /// A stunt reported to the race (`RaceLogic.Collect` with Flip) and to the missions manager.

@@ -3,6 +3,8 @@
 
 #include "car/car2d_controller.h"
 #include "car/car_race_link.h"
+#include "car/modules/engine_module.h"
+#include "car/modules/health_module.h"
 #include "core/audio/audio.h"
 #include "core/config/level_difficulty_manager.h"
 #include "core/config/level_difficulty_settings.h"
@@ -115,6 +117,7 @@ void RaceLogic::Init(RaceManager& raceManager, Car2DController& playerCar, GuiCo
     aiId = 1;
     LevelStartTime = zx::engine().clock().now();
     Start1();
+    InitOmNomNom();
 }
 
 void RaceLogic::Start1() {
@@ -270,6 +273,17 @@ void RaceLogic::linkCar() {
         if (!HasInstance()) return;
         instance().MGplay = true;
         instance().THealthVal = health;
+    };
+    link.miniGameOpens = [] {
+        if (!HasInstance()) return;
+        Game::LoadLevelAdditive("PRELOADER_VS");
+        for (const auto& ai : instance().Ais())
+            if (ai) ai->EngineModule().Break(true);
+    };
+    link.miniGameCancelled = [] {
+        if (!HasInstance()) return;
+        instance().MGplay = false;
+        if (instance().car) instance().car->HealthModule().gauge().setValue(instance().THealthVal);
     };
     link.eatBar = [](float fill, bool shown) {
         if (HasInstance()) instance().setEatBar(fill, shown);

@@ -59,6 +59,7 @@ public:
     bool InMarkerDeath = false;
     bool activeRedButton = false;
     bool MGplay = false;
+    bool eatomnomnom = false;  ///< The race boss has swallowed the player's car.
     float THealthVal = 0;
     zx::Ref<zx::Object> CamMG;
     zx::Ref<NewLevelGenerator> newLevelGenerator;
@@ -128,6 +129,13 @@ public:
     /// An enemy left the race.
     void onAIKilled(Car2DAIController* controller);
     void HitMainCar(float damage);
+    /// Every active enemy but the bosses ("BOS" in the name) takes 1000 damage.
+    void KillAllCars();
+    /// Makes the race boss, kept off until the encounter begins.
+    void InitOmNomNom();
+    /// The encounter: the burritos stop and die, and the boss drops 5 units ahead of the car.
+    void OnOmNomNom();
+    zx::Ref<Car2DAIController> OnnomnomCont;
     void EatMainCar(float damage);
     void OnBulletReachCar(int bulletType);
     void accelerationAI(float percent);

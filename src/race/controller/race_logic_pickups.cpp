@@ -4,6 +4,7 @@
 #include "core/audio/audio.h"
 #include "core/config/level_difficulty_settings.h"
 #include "core/save/progress.h"
+#include "enemies/car2d_ai_controller.h"
 #include "platform/scene/engine.h"
 #include "race/controller/race_logic.h"
 #include "race/controller/race_manager.h"
@@ -191,6 +192,13 @@ zx::Routine RaceLogic::CheckEnemiesKilledPerTime(float time) {
 
 void RaceLogic::HitMainCar(float damage) {
     if (car) car->HealthModule().ChangeHealth(-std::abs(damage));
+}
+
+void RaceLogic::KillAllCars() {
+    for (const auto& ai : Ais())
+        if (ai && ai->object().activeInHierarchy() &&
+            ai->object().name().find("BOS") == std::string::npos)
+            ai->TakeDamage(1000);
 }
 
 void RaceLogic::EatMainCar(float damage) {

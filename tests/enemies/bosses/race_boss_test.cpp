@@ -1,0 +1,111 @@
+// The race boss: its jaw opens once as the car comes near, a swallow holds the car while the
+// other enemies cannot bite it, bites hurt once each, and the release speeds the car up and
+// leaves the boss to die.
+#include "car/car_fixture.h"
+
+#include "car/eating/eat_sensor.h"
+#include "car/modules/engine_module.h"
+#include "car/modules/health_module.h"
+#include "enemies/bosses/omnomnom_logic.h"
+#include "enemies/car2d_ai_controller.h"
+#include "menus/monstropedia/settings_omnimnom.h"
+#include "platform/render/atlas_loader.h"
+#include "platform/render/draw.h"
+#include "race/controller/race_logic.h"
+#include "race/controller/race_manager.h"
+
+using namespace game;
+using game::testing::CarTest;
+
+namespace {
+
+struct RaceBossTest : CarTest {
+    Car2DController* car = nullptr;
+
+    RaceBossTest() {
+        zx::loadBakedArt(engine.system<zx::TextureStore>());  // the enemies' painted eyes
+        ground();
+        car = &playerCar({0, 1.3f});
+        car->SetEnabled(true);
+        car->EngineModule().Break(true);
+        RaceLogic::instance().car = zx::Ref<Car2DController>(car);
+        RaceLogic::instance().race = zx::Ref<RaceManager>(&RaceManager::instance());
+        run(1.5);
+    }
+    omNomNomLogic& boss(float x) {
+        zx::Object* o = engine.system<zx::Resources>().instantiate("miniBOS_06_omNomNom");
+        o->setName("OnNomNom");
+        o->setPosition({x, 2.2f});
+        engine.frame();
+        o->get<Car2DAIController>()->Init(&car->object());
+        return *o->get<omNomNomLogic>();
+    }
+};
+
+TEST_F(RaceBossTest, TheJawOpensOnceWhenTheCarComesNear) {
+    omNomNomLogic& b = boss(30);
+    b.ofssetOpen = 10;
+    run(0.2);
+    EXPECT_EQ(b.stanCar, omNomNomLogic::StanCar::Follow);
+    EXPECT_NE(b.stanMouth, omNomNomLogic::StanMouth::Open);
+    b.object().setPosition({8, 2.2f});
+    run(0.2);
+    EXPECT_EQ(b.stanMouth, omNomNomLogic::StanMouth::Open);
+}
+
+TEST_F(RaceBossTest, ASwallowHoldsTheCarBitesOnceAndReleasesItFaster) {
+    Car2DAIController& biter =
+        *engine.system<zx::Resources>().instantiate("enemy_04_smarty")->get<Car2DAIController>();
+    biter.object().setPosition({-40, 0.2f});
+    engine.frame();
+    biter.Init(&car->object());
+    RaceManager::instance().activeAIs.emplace_back(biter);
+    zx::Collider* bite =
+        biter.object().getInChildren<EatSensor>(true)->object().get<zx::Collider>();
+    ASSERT_NE(bite, nullptr);
+    omNomNomLogic& b = boss(40);
+    b.SecondDamage = {1, 1};
+    Car2DEngineModuleBase& engineModule = car->EngineModule();
+    engineModule.SpeedCarWhenCallOnOmnomnom = 1.5f;
+    const float torque = engineModule.Torque;
+    Barrel& health = car->HealthModule().gauge();
+    const float full = health.Value();
+
+    b.Oncarin();
+    EXPECT_EQ(b.stanMouth, omNomNomLogic::StanMouth::Eat);
+    EXPECT_TRUE(RaceLogic::instance().eatomnomnom);
+    EXPECT_FALSE(bite->enabled()) << "no enemy bites the held car";
+    b.OffDamageCar();
+    b.OnDamageCar();
+    b.OnDamageCar();
+    EXPECT_FLOAT_EQ(full - health.Value(), b.Damage * health.MaxValue / 100) << "one bite";
+
+    run(1.2);
+    EXPECT_EQ(b.stanMouth, omNomNomLogic::StanMouth::Stop);
+    EXPECT_TRUE(bite->enabled());
+    EXPECT_FLOAT_EQ(engineModule.Torque, torque * 1.5f);
+    EXPECT_FALSE(b.aiController->dead());
+    run(4.1);
+    EXPECT_TRUE(b.aiController->dead()) << "4 s after the release, without reward";
+}
+
+TEST_F(RaceBossTest, AFigureOnShowIsHeldThenPinned) {
+    omNomNomLogic& b = boss(30);
+    zx::Object& limit = scene().create("Limit");
+    zx::Object& holder = scene().create("Holder");
+    holder.setActive(false);
+    settingsOmNimNom& hold = holder.add<settingsOmNimNom>();
+    hold._omNomNomLogic = zx::Ref<omNomNomLogic>(&b);
+    hold.rid = zx::Ref<zx::Body>(b.object().get<zx::Body>());
+    hold.Limitation = zx::Ref<zx::Object>(&limit);
+    holder.setActive(true);
+    run(0.3);
+    EXPECT_EQ(b.stanCar, omNomNomLogic::StanCar::Stop);
+    EXPECT_NE(hold.rid->type(), zx::BodyType::Static);
+    limit.setActive(false);
+    run(0.4);
+    EXPECT_TRUE(limit.activeSelf()) << "switched back on";
+    EXPECT_EQ(hold.rid->type(), zx::BodyType::Static);
+}
+
+}  // namespace
