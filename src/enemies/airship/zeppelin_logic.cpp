@@ -47,9 +47,9 @@ void ZeppelinLogic::update() {
 }
 
 void ZeppelinLogic::FlyingUnitLogic(float dt) {
-    const bool racing = RaceLogic::gameIsInited ||
-                        (RaceLogic::HasInstance() && RaceLogic::instance().DifficultChoosen);
-    if (!racing) return;
+    // The flags outlive a race: an airship shown outside one (the encyclopedia's) stays put.
+    if (!RaceLogic::HasInstance()) return;
+    if (!RaceLogic::gameIsInited && !RaceLogic::instance().DifficultChoosen) return;
     lifeTime -= dt;
     if (lifeTime <= 0) {
         if (aiController) aiController->Death(false);
