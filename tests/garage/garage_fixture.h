@@ -51,6 +51,10 @@ struct GarageTest : ::testing::Test {
         engine.scenes().load("Empty");
         engine.frame();
         Progress::setShop({});
+        Progress::setSettings({});
+        Progress::setLevels({});
+        Progress::gameEnergy() = {};
+        Progress::notifications() = {};
         Progress::SetupStartingProgressData();
         auto r = std::make_unique<RecordingGevo>();
         r->gameData = engine.system<zx::Resources>().text("DefaultGameData");

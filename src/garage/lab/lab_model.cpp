@@ -5,6 +5,7 @@
 #include "core/save/progress.h"
 #include "garage/lab/lab_view.h"
 #include "garage/lab/shop_parallax.h"
+#include "garage/shop/shop_button_notification.h"
 #include "platform/anim/animation.h"
 #include "platform/device/log.h"
 #include "platform/scene/engine.h"
@@ -73,6 +74,20 @@ void LabModel::onTab(Tab tab) {
     if (!car || !car->IsBought) {
         if (v.panelBuyCar) v.panelBuyCar->setActive(true);
         return;
+    }
+    switch (tab) {
+        case Tab::Upgrades:
+            ShopButtonNotification::OnUpgradesClickAct();
+            break;
+        case Tab::Bombs:
+            ShopButtonNotification::OnBombsClickAct();
+            break;
+        case Tab::Guns:
+            ShopButtonNotification::OnGunsClickAct();
+            break;
+        case Tab::Gadgets:
+            ShopButtonNotification::OnGadgetsClickAct();
+            break;
     }
     LabView::OnClickAct();
 

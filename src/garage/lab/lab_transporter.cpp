@@ -6,6 +6,7 @@
 #include "core/save/progress.h"
 #include "garage/lab/lab_view.h"
 #include "garage/lab/slot_container.h"
+#include "garage/shop/shop_button_notification.h"
 #include "menus/panel/resources_pane_mv.h"
 #include "platform/device/log.h"
 #include "platform/scene/object.h"
@@ -199,7 +200,7 @@ void LabTransporter::OnBuyTransporterClick() {
     shop.currency -= *price;
     GevoHelperWrapper::IncreaseIterator();
     sdk::Gevo::OnWalletUpdate(-*price, "buy_car_" + carType, kSpendCategory);
-    // ShopButtonNotification.OnRefreshExistingMarkersAct joins here with the new-item markers.
+    ShopButtonNotification::OnRefreshExistingMarkersAct();
     LabView::RubyAndFuelAct();
     c->IsBought = true;
 
@@ -247,6 +248,7 @@ void LabTransporter::OnBuySlotClick() {
                                "lab");
     sdk::Gevo::OnWalletUpdate(-price, "buy_slot_" + std::to_string(k + 1) + "_" + carType,
                               kSpendCategory);
+    ShopButtonNotification::OnRefreshExistingMarkersAct();
     LabView::RubyAndFuelAct();
     (*c->Slots)[size_t(k)].IsBought = true;
     if (size_t(k) < containers.size() && containers[size_t(k)]) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "platform/scene/object.h"
 #include "platform/scene/ref.h"
+#include "platform/ui/text.h"
 
 #include <vector>
 
