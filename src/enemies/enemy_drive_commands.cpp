@@ -1,4 +1,5 @@
-// Script commands for the enemies: put one beside the player's car to watch it drive and bite.
+// Script commands for the enemies: put one beside the player's car to watch it drive and bite,
+// and clear them away again.
 #include "car/car2d_controller.h"
 #include "enemies/car2d_ai_controller.h"
 #include "platform/device/drive.h"
@@ -35,7 +36,15 @@ zx::DriveResult enemy(zx::Driver& d, const std::vector<std::string>& args) {
     return {};
 }
 
+/// `enemies-off`: switches off every enemy in the scene, so that the next one stands alone.
+zx::DriveResult enemiesOff(zx::Driver& d, const std::vector<std::string>&) {
+    for (Car2DAIController* ai : d.engine().scenes().findComponents<Car2DAIController>())
+        ai->object().setActive(false);
+    return {};
+}
+
 const zx::DriveCommand enemyCommand{"enemy", "enemy NAME DX", 2, 2, &enemy};
+const zx::DriveCommand enemiesOffCommand{"enemies-off", "enemies-off", 0, 0, &enemiesOff};
 
 }  // namespace
 }  // namespace game
