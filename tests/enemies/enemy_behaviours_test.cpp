@@ -215,6 +215,26 @@ TEST_F(BehaviourTest, TheRammerDrivesAtTheCarByTheGap) {
     EXPECT_EQ(logic.PushCarCount, 0);
 }
 
+TEST_F(BehaviourTest, TrailersSwitchedOffMidStageStartOverAndBurstAgain) {
+    Car2DController& car = target(12);
+    Car2DAIController& rammer = released("enemy_07_BuritoCar_mustard", 0, car);
+    auto& ketchup = *rammer.object().get<KetchupLogic>();
+    ASSERT_TRUE(runUntil(2, [&] { return ketchup.fisrs; })) << "its pause timer runs";
+    rammer.object().setActive(false);
+    rammer.object().setActive(true);
+    EXPECT_FALSE(ketchup.fisrs) << "the timer that ended with it is armed again";
+    ASSERT_TRUE(runUntil(2, [&] { return ketchup.fisrs; }));
+
+    Car2DAIController& gunner = released("enemy_07_BuritoCar_chili", 30, car);
+    auto& shooter = *gunner.object().get<ShootingAILogic>();
+    shooter.stage = TailingLogic::Stage::Smooth;
+    ASSERT_TRUE(runUntil(0.5, [&] { return !shooter.smooof; })) << "mid-glide";
+    gunner.object().setActive(false);
+    gunner.object().setActive(true);
+    EXPECT_TRUE(shooter.smooof);
+    EXPECT_EQ(shooter.stage, TailingLogic::Stage::Forward);
+}
+
 TEST_F(BehaviourTest, TheCopterTurnsOnceWellPastAndDiesWithoutRewardWhenItsTimeIsOut) {
     Car2DController& car = target(0);
     zx::Object* o = engine.system<zx::Resources>().instantiate("enemy_10_Copter");

@@ -103,6 +103,9 @@ void KetchupLogic::fields(zx::Fields& f) {
 
 void KetchupLogic::onEnable() {
     if (!aiController) aiController = object().getInParent<Car2DAIController>();
+    // Switched off mid-stage, its timers ended with it: it starts over, so that it bursts again.
+    fisrs = false;
+    etsCarPlayer = true;
     start(Init());
 }
 
@@ -220,6 +223,9 @@ void ShootingAILogic::onEnable() {
     et = true;
     stage = Stage::Forward;
     PushCarCount = 1;
+    // A glide cut short by switching off would leave it waiting in Smooth for good.
+    smooof = true;
+    t = 0;
 }
 
 void ShootingAILogic::onDisable() {
