@@ -6,6 +6,8 @@
 #include "garage/crafting/craft_system.h"
 #include "garage/crafting/gadget_craft_window.h"
 #include "garage/crafting/inventory_panel.h"
+#include "garage/lab/lab_item_locator_controller.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/image.h"
@@ -44,6 +46,9 @@ void ShopCraftItemContainer::fields(zx::Fields& f) {
 
 void ShopCraftItemContainer::onEnable() {
     if (InfoBut) infoListener_ = InfoBut->clicked.add([this] { InfoPress(); }, this);
+    if (!_windowController)
+        if (auto* locator = engine().scenes().findComponent<LabItemLocator_controller>(true))
+            _windowController = locator->refAs<LabItemLocator_controller>();
 }
 
 void ShopCraftItemContainer::onDisable() {
@@ -63,7 +68,9 @@ void ShopCraftItemContainer::SetCount(int value, int max) {
     if (textMax) textMax->text = "/" + std::to_string(max);
 }
 
-void ShopCraftItemContainer::InfoPress() {}
+void ShopCraftItemContainer::InfoPress() {
+    if (_windowController) _windowController->Show(_type);
+}
 
 // ---- the craft pane ----
 

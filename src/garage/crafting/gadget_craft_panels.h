@@ -40,6 +40,7 @@ public:
     zx::Ref<zx::Text> textCurrent, textMax;
     zx::Ref<zx::Object> lightGreen, lightRed;
     ItemType _type = ItemType::Shoes;
+    zx::Ref<LabItemLocator_controller> _windowController;
 
     void fields(zx::Fields& f) override;
     void onEnable() override;
