@@ -145,3 +145,17 @@ TEST_F(RaceEnemies, TheRaceLinkIsEmptiedWithTheRace) {
     engine.frame();
     EXPECT_FALSE(EnemyRaceLink::current().initAI);
 }
+
+TEST_F(RaceEnemies, TheDuelWonKillsEveryEnemyButTheBosses) {
+    prepared();
+    logic.gameStarted = true;
+    Car2DAIController& car = enemy({30, 0.2f});
+    Car2DAIController& boss = enemy({50, 0.2f});
+    boss.object().setName("BOS_01_Driller");
+    logic.InitAI(car, true);
+    logic.InitAI(boss, false);
+    logic.KillAllCars();
+    EXPECT_FALSE(car.object().activeSelf());
+    EXPECT_TRUE(boss.object().activeSelf()) << "a boss is left to the duel";
+    EXPECT_EQ(race.activeAIs.size(), 1u);
+}
