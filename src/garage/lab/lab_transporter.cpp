@@ -6,6 +6,7 @@
 #include "core/save/progress.h"
 #include "garage/lab/lab_view.h"
 #include "garage/lab/slot_container.h"
+#include "garage/shop/lab_price.h"
 #include "garage/shop/shop_button_notification.h"
 #include "menus/panel/resources_pane_mv.h"
 #include "platform/device/log.h"
@@ -56,7 +57,7 @@ std::string slotBundle(int boughtSlots) {
 }
 
 std::string carBundle(int n) {
-    return "car" + std::to_string(n) + "_purchase";
+    return LabPrice::purchase("car", n);
 }
 
 }  // namespace
@@ -78,13 +79,6 @@ int LabTransporter::StarsNeeded(int n) {
         default:
             return 0;
     }
-}
-
-std::optional<int> LabTransporter::BundlePrice(const std::string& bundle) {
-    const sdk::GevoGameDataHelper* data = sdk::Gevo::GameData();
-    const sdk::Bundle* b = data ? data->FindBundle(bundle) : nullptr;
-    if (!b || b->Prices().empty()) return std::nullopt;
-    return b->Prices()[0].Value();
 }
 
 void LabTransporter::onEnable() {
@@ -146,7 +140,7 @@ void LabTransporter::UpdatePanel() {
         setActive(funcPane, moreSlots);
         setActive(panelBuy, moreSlots);
         setActive(buttonBuySlot, moreSlots);
-        if (moreSlots) showPrice(BundlePrice(slotBundle(k)));
+        if (moreSlots) showPrice(LabPrice::price(slotBundle(k)));
         return;
     }
     const int n = position();
@@ -158,7 +152,7 @@ void LabTransporter::UpdatePanel() {
     setActive(funcPane, stars >= needed);
     setActive(panelBuy, stars >= needed);
     setActive(buttonBuySlot, false);
-    if (n >= 2 && n <= kLastCarSoldHere) showPrice(BundlePrice(carBundle(n)));
+    if (n >= 2 && n <= kLastCarSoldHere) showPrice(LabPrice::price(carBundle(n)));
 }
 
 void LabTransporter::Hide() {
@@ -182,7 +176,7 @@ void LabTransporter::OnBuyTransporterClick() {
     zx::log::info("On buy transporter click");
     if (!isCurrent() || n > kLastCarSoldHere || n < 1) return;
     LabView::OnClickAct();
-    const std::optional<int> price = BundlePrice(carBundle(n));
+    const std::optional<int> price = LabPrice::price(carBundle(n));
     if (!price) return;
     save::Shop& shop = Progress::shop();
     if (shop.currency < *price) {
@@ -231,10 +225,9 @@ void LabTransporter::OnBuySlotClick() {
     const int k = boughtSlots(*c);
     if (k >= c->maximumSlots || k >= int(c->Slots->size())) return;
     const std::string bundle = slotBundle(k);
-    const sdk::GevoGameDataHelper* data = sdk::Gevo::GameData();
-    const sdk::Bundle* b = data ? data->FindBundle(bundle) : nullptr;
-    if (!b || b->Prices().empty()) return;
-    const int price = b->Prices()[0].Value();
+    const std::optional<int> found = LabPrice::price(bundle);
+    if (!found) return;
+    const int price = *found;
     if (shop.currency < price) {
         LabView::OnNotEnoughtMoneyAct(true);
         return;
@@ -242,10 +235,9 @@ void LabTransporter::OnBuySlotClick() {
     Audio::PlayAsync("gui_shop_purchase_01_sn");
     shop.currency -= price;
     GevoHelperWrapper::IncreaseIterator();
-    if (sdk::PlayerDataHelper* player = sdk::Gevo::PlayerData();
-        player && player->Inventory && !b->Items().empty())
-        player->Inventory->Add(b->Items()[0].Id(), 1, sdk::PlayerDataUpdateReasons::ItemBought,
-                               "lab");
+    if (sdk::PlayerDataHelper* player = sdk::Gevo::PlayerData(); player && player->Inventory)
+        if (const std::optional<int> item = LabPrice::item(bundle))
+            player->Inventory->Add(*item, 1, sdk::PlayerDataUpdateReasons::ItemBought, "lab");
     sdk::Gevo::OnWalletUpdate(-price, "buy_slot_" + std::to_string(k + 1) + "_" + carType,
                               kSpendCategory);
     ShopButtonNotification::OnRefreshExistingMarkersAct();

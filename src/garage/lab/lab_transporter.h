@@ -55,8 +55,6 @@ public:
 
     /// Stars needed before a car at catalogue position N (1-based) can be bought.
     static int StarsNeeded(int n);
-    /// The first price of a catalogue bundle, or none when the catalogue lacks it.
-    static std::optional<int> BundlePrice(const std::string& bundle);
 
 private:
     /// 1-based catalogue position of the platform's car; 0 when it is not in the catalogue.
