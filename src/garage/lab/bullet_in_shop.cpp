@@ -1,5 +1,6 @@
 #include "garage/lab/bullet_in_shop.h"
 
+#include "car/guns/player_gun.h"
 #include "car/guns/ray_cast_gun.h"
 #include "car/look/car_holder.h"
 #include "core/pool/pool.h"
@@ -17,7 +18,7 @@ namespace game {
 ZX_COMPONENT(BulletInShop);
 
 void BulletInShop::CarShopGunCollection::fields(zx::Fields& f) {
-    f("rayCastGun", rayCastGun);
+    f("guns", guns)("rayCastGun", rayCastGun);
 }
 
 void BulletInShop::fields(zx::Fields& f) {
@@ -46,20 +47,32 @@ void BulletInShop::collectGuns() {
     zx::Ref<BulletInShop> self = refAs<BulletInShop>();
     for (size_t i = 0; i < CarHolders.size(); ++i) {
         if (!CarHolders[i]) continue;
+        zx::Ref<zx::Object> target;
+        if (i < MockTargets.size() && MockTargets[i])
+            target = zx::Ref<zx::Object>(&MockTargets[i]->object());
+        auto bullets = [self](const std::string& name) {
+            return self ? self->GetBullet(name) : nullptr;
+        };
         for (auto& gun : CarHolders[i]->Guns) {
-            RayCastGun* ray = gun ? gun->getInChildren<RayCastGun>(true) : nullptr;
-            if (!ray) continue;
-            ray->ShopTarget =
-                i < MockTargets.size() ? MockTargets[i] : zx::Ref<Car2DAIController>();
-            ray->ShopBulletLogic = [self](const std::string& name) {
-                return self ? self->GetBullet(name) : nullptr;
-            };
-            carShopCollections[i].rayCastGun = zx::Ref<RayCastGun>(ray);
+            if (!gun) continue;
+            if (PlayerGun* bulletGun = gun->getInChildren<PlayerGun>(true)) {
+                bulletGun->ShopTarget = target;
+                bulletGun->ShopBulletLogic = bullets;
+                carShopCollections[i].guns.emplace_back(bulletGun);
+            }
+            if (RayCastGun* ray = gun->getInChildren<RayCastGun>(true)) {
+                ray->ShopTarget =
+                    i < MockTargets.size() ? MockTargets[i] : zx::Ref<Car2DAIController>();
+                ray->ShopBulletLogic = bullets;
+                carShopCollections[i].rayCastGun = zx::Ref<RayCastGun>(ray);
+            }
         }
     }
 }
 
 void BulletInShop::setShop(CarShopGunCollection& collection, bool value) {
+    for (auto& gun : collection.guns)
+        if (gun) gun->IsShop = value;
     if (collection.rayCastGun) collection.rayCastGun->IsShop = value;
 }
 

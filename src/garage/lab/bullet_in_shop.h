@@ -19,6 +19,7 @@ namespace game {
 class Car2DAIController;
 class CarHolder;
 class LabView;
+class PlayerGun;
 class RayCastGun;
 
 class BulletInShop : public zx::Component {
@@ -31,6 +32,8 @@ public:
     /// The guns of one platform's car that the preview fires.
     struct CarShopGunCollection {
         static constexpr std::string_view typeName = "CarShopGunCollection";
+        /// Its bullet guns.
+        std::vector<zx::Ref<PlayerGun>> guns;
         /// Its hit-scan gun (the last one its gun objects carry).
         zx::Ref<RayCastGun> rayCastGun;
         void fields(zx::Fields& f);

@@ -1,5 +1,6 @@
 // The firing preview: the front car's hit-scan gun fires at its dummy for a burst that each new
 // start lengthens, from the preview's own pool.
+#include "car/guns/player_gun.h"
 #include "car/guns/ray_cast_gun.h"
 #include "car/look/car_holder.h"
 #include "enemies/car2d_ai_controller.h"
@@ -26,6 +27,10 @@ struct GunPreview : LabTest {
             zx::Object& gun = car.addChild("RayGun");
             guns.push_back(&gun.addChild("Barrel").add<RayCastGun>());
             look.Guns.emplace_back(&gun);
+            zx::Object& machineGun = car.addChild("MachineGun");
+            machineGun.setActive(false);  // a gun not shown still takes its part when it is
+            bulletGuns.push_back(&machineGun.add<PlayerGun>());
+            look.Guns.emplace_back(&machineGun);
             t->car = look.refAs<CarHolder>();
             zx::Object& target = t->object().addChild("Target");
             target.setActive(false);  // a dummy: its own behaviour never starts
@@ -36,6 +41,7 @@ struct GunPreview : LabTest {
     }
     BulletInShop* preview = nullptr;
     std::vector<RayCastGun*> guns;
+    std::vector<PlayerGun*> bulletGuns;
 };
 
 }  // namespace
@@ -43,10 +49,14 @@ struct GunPreview : LabTest {
 TEST_F(GunPreview, TheFrontCarFiresForABurstAndEachStartRestartsIt) {
     ASSERT_EQ(preview->carShopCollections.size(), 5u);
     EXPECT_TRUE(guns[0]->IsShop) << "the set-up starts a burst on the car in front";
+    EXPECT_TRUE(bulletGuns[0]->IsShop);
     EXPECT_FALSE(guns[1]->IsShop);
+    EXPECT_FALSE(bulletGuns[1]->IsShop);
     EXPECT_EQ(guns[1]->ShopTarget.get(), preview->MockTargets[1].get());
+    EXPECT_EQ(bulletGuns[1]->ShopTarget.get(), &preview->MockTargets[1]->object());
     run(1.6);
     EXPECT_FALSE(guns[0]->IsShop);
+    EXPECT_FALSE(bulletGuns[0]->IsShop);
 
     for (int i = 0; i < 3; ++i) {
         preview->StartAnim();
