@@ -20,6 +20,7 @@ TEST_F(DeathMarkers, EveryFiredDeathMarkerArmsAgainSixtyFramesAfterARevive) {
         m->chek = 1;
     }
     race.GoMarkerDeath = true;
+    race.GoMarkerDeathFrame = engine.time().frameCount();
     for (int i = 0; i < 60; ++i) engine.frame();
     EXPECT_TRUE(first.wasActivated) << "not within the first 60 frames";
     engine.frame();
@@ -27,5 +28,23 @@ TEST_F(DeathMarkers, EveryFiredDeathMarkerArmsAgainSixtyFramesAfterARevive) {
         EXPECT_FALSE(m->wasActivated);
         EXPECT_EQ(m->chek, 0);
     }
+    EXPECT_FALSE(race.GoMarkerDeath);
+}
+
+TEST_F(DeathMarkers, APitStreamedOutDuringTheReviveArmsAgainWhenTheCarComesBack) {
+    RaceLogic& race = RaceLogic::instance();
+    zx::Object& pit = engine.scenes().active()->create("pit");
+    MarkerDeath& marker = pit.add<MarkerDeath>();
+    marker.wasActivated = true;
+    marker.chek = 1;
+    pit.setActive(false);
+    race.GoMarkerDeath = true;
+    race.GoMarkerDeathFrame = engine.time().frameCount();
+    for (int i = 0; i < 90; ++i) engine.frame();
+    EXPECT_TRUE(race.GoMarkerDeath) << "no pit was there to count";
+    pit.setActive(true);
+    engine.frame();
+    EXPECT_FALSE(marker.wasActivated);
+    EXPECT_EQ(marker.chek, 0);
     EXPECT_FALSE(race.GoMarkerDeath);
 }

@@ -1,6 +1,7 @@
 #include "objects/markers/marker_death.h"
 
 #include "car/car2d_controller.h"
+#include "objects/markers/car_tags.h"
 #include "platform/physics/contact.h"
 #include "platform/render/follow_camera.h"
 #include "platform/scene/engine.h"
@@ -15,13 +16,10 @@ namespace {
 
 constexpr int kRearmFrames = 60;
 
-bool isPlayerCar(const zx::Object& o) {
-    return o.hasTag("CarMain") || o.hasTag("CarMainChild");
-}
-
 }  // namespace
 
 void MarkerDeath::onTriggerEnter(const zx::Contact& contact) {
+    rearmAfterRevive();
     if (wasActivated || chek > 0 || !contact.other || !isPlayerCar(*contact.other)) return;
     if (!RaceLogic::HasInstance() || !RaceLogic::instance().car) return;
     wasActivated = true;
@@ -56,7 +54,16 @@ zx::Routine MarkerDeath::MoveCamera(zx::Ref<zx::Object> mock) {
 
 void MarkerDeath::update() {
     if (!RaceLogic::HasInstance() || !RaceLogic::instance().GoMarkerDeath) return;
-    if (++counter <= kRearmFrames) return;
+    ++counter;
+    rearmAfterRevive();
+}
+
+void MarkerDeath::rearmAfterRevive() {
+    if (!RaceLogic::HasInstance() || !RaceLogic::instance().GoMarkerDeath) return;
+    RaceLogic& race = RaceLogic::instance();
+    // Counted from the revive itself, so that a pit that was streamed out meanwhile, and
+    // counted nothing, still arms again on time.
+    if (zx::engine().time().frameCount() - race.GoMarkerDeathFrame <= kRearmFrames) return;
     // Every marker that fired arms again, not only the first to count out: a pit that stayed
     // spent would let the revived car fall for ever.
     for (MarkerDeath* marker : zx::engine().scenes().findComponents<MarkerDeath>(true)) {
@@ -64,7 +71,7 @@ void MarkerDeath::update() {
         marker->chek = 0;
         marker->counter = 0;
     }
-    RaceLogic::instance().GoMarkerDeath = false;
+    race.GoMarkerDeath = false;
 }
 
 }  // namespace game

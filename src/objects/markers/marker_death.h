@@ -25,6 +25,8 @@ public:
     void update() override;
 
 private:
+    /// Arms every fired marker again once 60 frames have passed since the revive.
+    void rearmAfterRevive();
     zx::Routine WaitForCarToDie();
     zx::Routine MoveCamera(zx::Ref<zx::Object> mock);
 };

@@ -65,6 +65,15 @@ struct EnumEntry {
         static constexpr ::zx::EnumEntry entries[] = {__VA_ARGS__}; \
     }
 
+/// The text name of an enum value (empty for a value without one).
+template <class E>
+constexpr std::string_view enumName(E value) {
+    if constexpr (EnumNames<E>::known)
+        for (const EnumEntry& e : EnumNames<E>::entries)
+            if (e.value == int(value)) return e.name;
+    return {};
+}
+
 /// The element name a list uses for one entry of type T ("int", "string", a record's `typeName`).
 template <class T>
 constexpr std::string_view itemTypeName() {

@@ -28,6 +28,7 @@
 #include "race/hud/ui_position_bar.h"
 #include "race/missions/missions_config.h"
 #include "race/missions/missions_manager.h"
+#include "world/scene/boxes_for_level.h"
 #include "world/streaming/new_level_generator.h"
 
 namespace game {
@@ -245,6 +246,7 @@ zx::Routine RaceLogic::WaitForStart() {
     gameStarted = true;
     LevelStartTime = zx::engine().clock().now();
     race->StartRace();
+    if (auto* boxes = zx::engine().scenes().findComponent<BoxesForLevel>(true)) boxes->setBoxes();
     Game::OnStateChange(Game::gameState::Race);
     for (const zx::Ref<Car2DAIController>& enemy : Ais())
         if (enemy) releaseEnemy(*enemy);

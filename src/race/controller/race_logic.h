@@ -82,6 +82,7 @@ public:
     bool DifficultChoosen = false;
     bool chekSparkl = true;
     bool GoMarkerDeath = false;
+    long long GoMarkerDeathFrame = 0;  ///< The frame on which the revive raised GoMarkerDeath.
     bool reviveUSE = false;
     bool gameIsOver = false;
     bool RaceIsFinished = false;

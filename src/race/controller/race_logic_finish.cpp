@@ -232,6 +232,7 @@ void RaceLogic::GameContinue() {
     outcome_ = Outcome::Racing;
     isRestoreBoostWasShowed = true;
     GoMarkerDeath = true;
+    GoMarkerDeathFrame = zx::engine().time().frameCount();
     reviveUSE = true;
     if (!car) return;
     const float bombs = car->BombModule().gauge().Value();

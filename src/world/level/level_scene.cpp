@@ -1,6 +1,7 @@
 #include "world/level/level_scene.h"
 
 #include "core/config/physics_settings.h"
+#include "objects/pickups/collectible_item.h"
 #include "platform/device/app.h"
 #include "platform/device/log.h"
 #include "platform/physics/collider.h"
@@ -11,6 +12,7 @@
 #include "platform/storage/resources.h"
 #include "platform/storage/yaml_text.h"
 #include "world/camera/on_camera_triggers.h"
+#include "world/scene/boxes_for_level.h"
 #include "world/streaming/new_enemy_generator.h"
 #include "world/streaming/new_level_generator.h"
 
@@ -137,6 +139,23 @@ struct Builder {
         }
     }
 
+    /// The level's three ticket boxes, "ticket box 1" to "ticket box 3", shown by difficulty.
+    void ticketBoxes() {
+        zx::Object& bonuses = *scene.findRoot("Bonuses");
+        auto& boxes = bonuses.add<BoxesForLevel>();
+        zx::Ref<zx::Object>* holders[] = {&boxes.box1, &boxes.box2, &boxes.box3};
+        zx::Ref<CollectibleItem>* items[] = {&boxes.box1It, &boxes.box2It, &boxes.box3It};
+        for (int i = 0; i < bonuses.childCount(); ++i) {
+            zx::Object& o = bonuses.child(i);
+            for (int n = 0; n < 3; ++n) {
+                if (o.name() != fmt::format("ticket_box_{}", n + 1)) continue;
+                *holders[n] = zx::Ref<zx::Object>(&o);
+                if (auto* item = o.getInChildren<CollectibleItem>(true))
+                    *items[n] = zx::Ref<CollectibleItem>(item);
+            }
+        }
+    }
+
     /// Over every pit the camera stands back, so that the landing is in view from the ramp.
     void cameraZones() {
         zx::Object& root = scene.create("CameraZones");
@@ -201,6 +220,7 @@ struct Builder {
         }
         scatter();
         for (const LevelThing& t : level.things) place(t);
+        ticketBoxes();
         cameraZones();
 
         const float finishX = std::max(level.start + 1, layout.endX() - level.finish);
