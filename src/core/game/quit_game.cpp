@@ -6,6 +6,9 @@
 #include "platform/scene/registry.h"
 #include "race/difficulty/level_difficulty_view.h"
 #include "services/adverts/no_video_available.h"
+#include "services/gameservices/cloud_game_save.h"
+#include "services/gameservices/game_services_window.h"
+#include "services/rating/rate_us_window.h"
 
 ZX_COMPONENT_NAMED(game::QuitGame, "QuitGame", QuitGame);
 
@@ -48,6 +51,8 @@ QuitGame::Situation QuitGame::current() {
     s.noVideo = NoVideoAvailable::IsActive;
     s.difficultyOpen = LevelDifficultyView::IsOpened;
     s.shopOpen = ShopWindowView::IsOpened;
+    s.serviceWindowOpen =
+        RateUsWindow::IsOpened || GameServicesWindow::IsOpened || CloudGameSave::IsOpened;
     return s;
 }
 
@@ -57,6 +62,8 @@ void QuitGame::update() {
 
 void QuitGame::press(const Situation& s) {
     if (s.raceExists && s.raceFinished) return;
+    // The window closes itself on this press, and nothing else happens with it.
+    if (s.serviceWindowOpen) return;
     if (!s.noVideo) {
         switch (Game::currentState()) {
             case State::Menu:

@@ -26,6 +26,8 @@ public:
         bool shopOpen = false;      ///< The rubies-and-fuel window.
         bool slotMachineOpen = false;
         bool difficultyOpen = false;  ///< The pre-race difficulty window.
+        /// The rate-us, game-services or cloud-save window, which takes the back key itself.
+        bool serviceWindowOpen = false;
     };
 
     /// A first press was made and the quit window is open.

@@ -2,6 +2,7 @@
 
 #include "core/save/progress.h"
 #include "race/missions/missions_config.h"
+#include "services/gameservices/game_center_wrapper.h"
 #include "services/publisher/gevo.h"
 
 #include <fmt/format.h>
@@ -19,6 +20,7 @@ void AchievementItem::CheckForCompletion(float counts) {
     if (statusOfAchievement != AchievementStatus::Opened || currentCount < counts) return;
     statusOfAchievement = AchievementStatus::Completed;
     OnRewardClaimed();
+    GameCenterWrapper::CheckAchievementForCompletion(*this);
 }
 
 void AchievementItem::OnRewardClaimed() {

@@ -13,6 +13,7 @@
 #include "race/hud/hud_box.h"
 #include "race/hud/ui_car_info_fields.h"
 #include "race/missions/missions_manager.h"
+#include "services/gameservices/game_center.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,7 +72,7 @@ void RaceLogic::Collect(enItem item, int amount) {
             Audio::Play("bns_turbo_pickup_sn");
             car->TurboModule().Increase(float(amount));
             showPopup(zx::engine().random().range(0, 2) == 0 ? Word::wow : Word::awesome);
-            ++Progress::achievements().flipsDone;
+            GameCenter::OnFlip();
             break;
         case enItem::Cloud:
         case enItem::Metor:

@@ -91,7 +91,9 @@ void GameCenterWrapper::Init() {
 void GameCenterWrapper::describe() {
     GameServices& services = GameServices::current();
     for (const Achievement& a : achievements())
-        services.describeAchievement(a.Id, std::string(typeName(a.Type)));
+        services.describeAchievement(
+            a.Id, StringExtensions::Localize("game_services.achievement." +
+                                             lower(std::string(typeName(a.Type)))));
     services.describeLeaderboard(LEADERBOARD_HIGHSCORE(),
                                  StringExtensions::Localize("game_services.ruby_record"));
     services.describeLeaderboard(LEADERBOARD_KILLS(),
