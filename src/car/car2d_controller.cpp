@@ -15,6 +15,7 @@
 #include "core/pool/pool.h"
 #include "core/save/progress.h"
 #include "enemies/car2d_ai_controller.h"
+#include "objects/props/object_actor.h"
 #include "platform/device/log.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
@@ -132,7 +133,10 @@ void Car2DController::Eating(zx::Object& bitten) {
     // An enemy's wheel in the mouth is a bite of that enemy too, not a wasted one.
     auto* enemy = bitten.getInChildren<Car2DAIController>(true);
     if (!enemy) enemy = bitten.getInParent<Car2DAIController>();
-    if (enemy) enemy->HealthModule().ChangeHealth(-kBiteDamage);
+    if (enemy)
+        enemy->HealthModule().ChangeHealth(-kBiteDamage);
+    else if (auto* prop = bitten.getInParent<ObjectActor>())
+        prop->OnHit(kBiteDamage);
     start(biteDelay());
     Audio::PlayAsync(kBiteSound);
 }

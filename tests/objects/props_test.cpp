@@ -101,3 +101,19 @@ TEST_F(Props, ASpeedGateSmashesItsPropsOnceForAFastCar) {
     EXPECT_TRUE(b.broken());
     EXPECT_EQ(Progress::achievements().Crusher.currentCount, crushed + 2);
 }
+
+TEST_F(Props, TheCarsBiteTakesFiftyFromAPropOncePerCooldown) {
+    Car2DController& car = raceCar();
+    zx::Object& crate = make("crate", {30, 0});
+    zx::Object& piece = *crate.findChild("Crate");
+    ObjectActor& actor = *piece.get<ObjectActor>();
+    actor.Health = 120;
+    car.Eating(piece);
+    car.Eating(piece);
+    EXPECT_EQ(actor.Health, 70) << "the second bite came within the cooldown";
+    run(0.35);
+    car.Eating(piece);
+    run(0.35);
+    car.Eating(piece);
+    EXPECT_TRUE(actor.broken()) << "the third bite breaks it";
+}
