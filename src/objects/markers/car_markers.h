@@ -3,14 +3,13 @@
 // object, and the booster that fits the player car's chassis.
 #pragma once
 
+#include "enemies/car2d_ai_controller.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object.h"
 
 #include <vector>
 
 namespace game {
-
-class Car2DAIController;
 
 class MarkerSpawnEnemies : public zx::Component {
 public:
