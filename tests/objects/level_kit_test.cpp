@@ -8,8 +8,10 @@
 #include "objects/movers/movers.h"
 #include "objects/objects_fixture.h"
 #include "objects/platforms/platforms.h"
+#include "objects/setup/level_setup.h"
 #include "platform/physics/body.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/sprite_renderer.h"
 
 #include <glm/geometric.hpp>
 
@@ -125,4 +127,21 @@ TEST_F(ObjectsTest, TheCritterBandRecyclesCrittersLeftBehind) {
     for (const auto& c : field.Objects) EXPECT_GE(c->position().x, 100.1f - 1e-3f);
     field.Density = 0;
     EXPECT_EQ(field.capacity(), 0) << "no density, no critters";
+}
+
+TEST_F(ObjectsTest, EnemyDrawingOrdersAreSpreadApartBelowTheirRoots) {
+    std::vector<zx::Ref<zx::Object>> enemies;
+    std::vector<zx::SpriteRenderer*> roots, parts;
+    for (int i = 0; i < 3; ++i) {
+        zx::Object& root = scene().create("enemy");
+        roots.push_back(&root.add<zx::SpriteRenderer>());
+        parts.push_back(&root.addChild("Look").addChild("Jaw").add<zx::SpriteRenderer>());
+        parts.back()->sortingOrder = 3;
+        enemies.emplace_back(&root);
+    }
+    EnemyOrdersFixer::FixOrders(enemies);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(parts[size_t(i)]->sortingOrder, 3 + 50 * (i + 1));
+        EXPECT_EQ(roots[size_t(i)]->sortingOrder, 0);
+    }
 }

@@ -124,11 +124,12 @@ zx::Routine SpaceTrashGenerator::UpdateTrash() {
     }
 }
 
-void MoveCriters::onEnable() {
-    rnd = engine().random().range(1, 3);
-}
-
 void MoveCriters::update() {
+    // Drawn here rather than on enable, so that the pool's parked copies draw nothing.
+    if (!picked_) {
+        rnd = engine().random().range(1, 3);
+        picked_ = true;
+    }
     if (!criters) return;
     const float turn = speed * engine().time().deltaTime();
     criters->setLocalRotation(criters->localRotation() + (rnd == 1 ? turn : -turn));
@@ -137,17 +138,23 @@ void MoveCriters::update() {
 void MoveCritersRocet::onEnable() {
     StartX = object().position().x;
     StartY = object().position().y;
-    dir = engine().random().range(0, 2);
+    picked_ = false;
+}
+
+void MoveCritersRocet::update() {
+    if (!picked_) face(engine().random().range(0, 2));
+    X += dir == 0 ? kRocketStep : -kRocketStep;
+    object().setPosition({StartX + X, StartY});
+}
+
+void MoveCritersRocet::face(int direction) {
+    picked_ = true;
+    dir = direction;
     // Facing -x is a half turn and a mirror; the drawing faces +x.
     object().setLocalScale(
         {dir == 1 ? -std::abs(object().localScale().x) : std::abs(object().localScale().x),
          object().localScale().y});
     object().setRotation(0);
-}
-
-void MoveCritersRocet::update() {
-    X += dir == 0 ? kRocketStep : -kRocketStep;
-    object().setPosition({StartX + X, StartY});
 }
 
 void CritersSound::onTriggerEnter(const zx::Contact& contact) {

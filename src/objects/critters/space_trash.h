@@ -55,8 +55,11 @@ public:
     float speed = 20;  ///< Degrees a second.
 
     void fields(zx::Fields& f) override { f("criters", criters)("rnd", rnd)("speed", speed); }
-    void onEnable() override;
+    void onEnable() override { picked_ = false; }
     void update() override;
+
+private:
+    bool picked_ = false;  ///< The direction is drawn on the first frame the critter is out.
 };
 
 /// Drifts a rocket sideways, a fixed step a frame.
@@ -68,6 +71,10 @@ public:
 
     void onEnable() override;
     void update() override;
+
+private:
+    void face(int direction);
+    bool picked_ = false;
 };
 
 class CritersSound : public zx::Component {

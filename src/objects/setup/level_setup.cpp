@@ -4,6 +4,7 @@
 #include "car/guns/gun_targets.h"
 #include "car/look/car_holder.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/registry.h"
 #include "race/controller/race_logic.h"
@@ -14,6 +15,7 @@ ZX_COMPONENT(AnalizMass);
 ZX_COMPONENT(SettingsWater);
 ZX_COMPONENT(StartFinishSigns);
 ZX_COMPONENT(TraectoryMaker);
+ZX_COMPONENT(EnemyOrdersFixer);
 
 namespace {
 
@@ -83,6 +85,18 @@ void StartFinishSigns::update() {
 void TraectoryMaker::onEnable() {
     if (!lineRenderer)
         lineRenderer = zx::Ref<zx::TrailRenderer>(&object().add<zx::TrailRenderer>());
+}
+
+void EnemyOrdersFixer::FixOrders(const std::vector<zx::Ref<zx::Object>>& list) {
+    constexpr int kOrderStep = 50;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i]) ChangeOrders(*list[i], kOrderStep * int(i) + kOrderStep);
+}
+
+void EnemyOrdersFixer::ChangeOrders(zx::Object& item, int minOrder) {
+    for (int i = 0; i < item.childCount(); ++i)
+        for (zx::SpriteRenderer* r : item.child(i).getAllInChildren<zx::SpriteRenderer>(true))
+            r->sortingOrder += minOrder;
 }
 
 }  // namespace game

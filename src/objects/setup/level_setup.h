@@ -63,3 +63,15 @@ public:
 };
 
 }  // namespace game
+
+namespace game {
+
+/// Spreads the drawing orders of the enemy cars apart, so that the parts of two cars that meet
+/// never interleave: the i-th car's sprites below its root are raised by 50 × (i + 1).
+class EnemyOrdersFixer : public zx::Component {
+public:
+    static void FixOrders(const std::vector<zx::Ref<zx::Object>>& list);
+    static void ChangeOrders(zx::Object& item, int minOrder);
+};
+
+}  // namespace game
