@@ -13,6 +13,7 @@
 #include "core/save/progress.h"
 #include "enemies/car2d_ai_controller.h"
 #include "enemies/enemy_race_link.h"
+#include "objects/critters/space_trash.h"
 #include "platform/device/app_state.h"
 #include "platform/input/input.h"
 #include "platform/render/follow_camera.h"
@@ -203,6 +204,11 @@ zx::Routine RaceLogic::StartRace() {
     }
     for (auto& registration : std::exchange(NonInitedAI, {})) registration();
     ShowPreRaceBoosts();
+    // A level with a band of critters gathers it about the car at every start.
+    if (SpaceTrashGenerator* trash = SpaceTrashGenerator::existing()) {
+        trash->SetTarget(&car->object());
+        trash->RefreshTrash();
+    }
     Audio::Play("gfx_gamestart_02_sn");
     if (gui && gui->interface_CarInfoBars) {
         if (save::Shop::CarInfo* info = Progress::shop().Car())
