@@ -30,6 +30,7 @@ class PauseView;
 class RaceManager;
 class ResultShopController;
 class ResultView;
+class UIBoostTimer;
 
 class RaceLogic : public zx::Component {
 public:
@@ -142,6 +143,15 @@ public:
     void accelerationAI(float percent);
     void SetHamster();
     void WinRace();
+
+    // ---- super bonuses ----
+    /// The popup word of a super bonus by its pickup code: thunder (Cloud), meteor (Metor),
+    /// iceage (Freeze), enigma (Enigma), Slowdown (Slowdown); nothing for other codes.
+    void textSB(int item);
+    /// Shows the HUD red button; `callback` runs once, when the player pushes it.
+    void MakeRedButton(std::function<void()> callback);
+    /// The HUD timer of the running super bonus; none without a HUD.
+    UIBoostTimer* GetBoostersForCloud() const;
 
     // ---- finish, death and revive ----
     void OnFinish1() { OnFinish(); }
