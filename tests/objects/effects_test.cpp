@@ -10,6 +10,7 @@
 #include "objects/effects/small_effects.h"
 #include "objects/effects/spark_effects.h"
 #include "objects/objects_fixture.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 
 using namespace game;
@@ -333,4 +334,17 @@ TEST_F(Effects, SmallTimersStartClipsInTurnAndActOutTheCar) {
         for (const char* p : {"fly", "walk", "stady"})
             EXPECT_EQ(animator.getBool(p), std::string_view(p) == on) << on << " " << p;
     }
+}
+
+TEST_F(Effects, ParticlesThatIgnoreTheTimeScaleGoOnDuringAPause) {
+    zx::Object& o = scene().create("Fountain");
+    o.setActive(false);
+    auto& particles = o.add<zx::ParticleSystem>();
+    particles.emissionRate = 30;
+    o.add<ParticleIgnoreTimeScale>();
+    o.setActive(true);
+    engine.time().setTimeScale(0);
+    run(0.5);
+    EXPECT_GT(particles.particleCount(), 5) << "half a second of real time emitted";
+    engine.time().setTimeScale(1);
 }
