@@ -336,6 +336,27 @@ TEST_F(Effects, SmallTimersStartClipsInTurnAndActOutTheCar) {
     }
 }
 
+TEST_F(Effects, AParticleEffectGoesOutWhenItsLastParticleDies) {
+    zx::Object& o = scene().create("Burst");
+    o.setActive(false);
+    auto& burst = o.add<zx::ParticleSystem>();
+    burst.looping = false, burst.duration = 0.1f, burst.emissionRate = 0;
+    burst.bursts = {{0, 10}};
+    burst.lifetime = {0.8f, 0.8f};
+    o.add<DeactivateParticle>();
+    o.setActive(true);
+    const int frames = framesUntilOff(o, 2);
+    EXPECT_NEAR(frames, 48, 3) << "off with its particles, not with its emission";
+
+    // One that never started goes out in its first frame.
+    zx::Object& idle = scene().create("Idle");
+    idle.setActive(false);
+    idle.add<zx::ParticleSystem>().playOnAwake = false;
+    idle.add<DeactivateParticle>();
+    idle.setActive(true);
+    EXPECT_EQ(framesUntilOff(idle, 1), 1);
+}
+
 TEST_F(Effects, ParticlesThatIgnoreTheTimeScaleGoOnDuringAPause) {
     zx::Object& o = scene().create("Fountain");
     o.setActive(false);

@@ -77,10 +77,11 @@ void DeactivateParticle::awake() {
 }
 
 void DeactivateParticle::update() {
+    // A system still plays while particles it made are alive.
     bool anyPlaying = false, visible = false;
     for (zx::Ref<zx::ParticleSystem>& s : systems_) {
         if (!s) continue;
-        anyPlaying = anyPlaying || s->isPlaying();
+        anyPlaying = anyPlaying || s->isAlive();
         visible = visible || s->isVisible();
     }
     // Out of every camera's view after it was seen: it is put away at once.

@@ -52,7 +52,8 @@ public:
     void update() override;
 };
 
-/// Switches its object off once none of its particle systems plays, or when it leaves the view.
+/// Switches its object off once none of its particle systems plays or has particles alive, or
+/// when it leaves the view.
 class DeactivateParticle : public zx::Component {
 public:
     void fields(zx::Fields&) override {}
