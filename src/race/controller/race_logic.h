@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/save/shop.h"
+#include "objects/effects/effect_selection.h"
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
 #include "platform/scene/object.h"
@@ -210,6 +211,8 @@ private:
     void showTicketSlots();
     void ShowPreRaceBoosts();
     void queueBonusIcon(enItem item);
+    /// Plays the pickup's column over the car.
+    void showColumn(efekt_selection::change column);
     /// The HUD's eat bar, 0..1, and whether its panel shows.
     void setEatBar(float fill, bool shown);
     void emptyEatBar();
