@@ -202,7 +202,8 @@ zx::Routine RaceLogic::StartRace() {
     // The car's health counts the chosen difficulty once, whatever the previous race chose.
     car->ApplyDifficultyHealth();
     showTicketSlots();
-    if (OnPlayClickAct && Game::currentState() != Game::gameState::Tutorial) OnPlayClickAct();
+    if (OnPlayClickAct && !startByPlayButton && Game::currentState() != Game::gameState::Tutorial)
+        OnPlayClickAct();
     if (gui) {
         if (gui->interface_messanger) gui->interface_messanger->Block = false;
         if (gui->interface_CarInfoBars) gui->interface_CarInfoBars->Show();

@@ -36,6 +36,8 @@ class UIBoostTimer;
 class RaceLogic : public zx::Component {
 public:
     static constexpr const char* objectName = "_raceLogic";
+    /// The tutorial race's level scene, which is opened on its own.
+    static constexpr const char* tutorialScene = "1_0";
 
     /// Pickup kinds.
     enum class enItem {
@@ -82,6 +84,8 @@ public:
     bool isRestoreBoostWasShowed = false;
     bool gameStarted = false;
     bool DifficultChoosen = false;
+    /// The start portal releases the car only on the play button (the tutorial race).
+    bool startByPlayButton = false;
     bool chekSparkl = true;
     bool GoMarkerDeath = false;
     long long GoMarkerDeathFrame = 0;  ///< The frame on which the revive raised GoMarkerDeath.
@@ -156,6 +160,11 @@ public:
 
     // ---- finish, death and revive ----
     void OnFinish1() { OnFinish(); }
+    /// The tutorial's own finish has ended the race: a later death or portal changes nothing.
+    void MarkTutorialWon() {
+        outcome_ = Outcome::Won;
+        RaceIsFinished = true;
+    }
     void OnFinish();
     void OnDie();
     void EndRace(bool instaEnd);
@@ -179,6 +188,8 @@ public:
     void NextFromResult();
     void RestartFromResult();
     void LevelsFromResult();
+    /// Leaves the race for the level map.
+    void LeaveForMap();
     /// The pause window's switches, after it has changed the saved one.
     void SoundSwitched();
     void MusicSwitched();
