@@ -4,6 +4,7 @@
 // switch. The view holds the widgets and binds them; SettingsWindowModel holds what they do.
 #pragma once
 
+#include "menus/settings/settings_language_container.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "rewards/button_bindings.h"
@@ -24,7 +25,6 @@ class Text;
 
 namespace game {
 
-class SettingsLanguageContainer;
 class SettingsWindowModel;
 
 class SettingsWindowView : public zx::Component {
@@ -32,15 +32,9 @@ public:
     /// Which part of the window is in front.
     enum class window { settings, credits, language };
 
-    /// A language of the main panel's language button: its code, its name and its flag.
-    struct Language {
-        static constexpr std::string_view typeName = "SettingsWindowView.Language";
-        std::string name;
-        std::string text;
-        std::vector<zx::Ref<zx::Object>> objects;
-
-        void fields(zx::Fields& f) { f("name", name)("text", text)("objects", objects); }
-    };
+    /// A language of the main panel's language button: its code, its name and its flag; the
+    /// same record as a language button's.
+    using Language = SettingsLanguageContainer::Language;
 
     /// A heading of the credits that names the makers, and the key of its translation.
     struct CreditsHeading {
