@@ -205,6 +205,14 @@ TEST_F(SlotMachineTest, AMachineOpenedAgainTurnsAndALossPaysNothing) {
     run(3);
     EXPECT_FALSE(turning(m));
     EXPECT_EQ(Progress::shop().spins, 2);
+    EXPECT_EQ(m.CountS->text, "2");
+    m.OnButtonSpinClick();
+    run(0.3);
+    m.OnButtonSpinClick();
+    run(3);
+    EXPECT_EQ(m.CountS->text, "1");
+    EXPECT_TRUE(m.CountSpin->object().activeSelf()) << "one spin left reads SPIN";
+    EXPECT_FALSE(m.CountSpins->object().activeSelf());
     EXPECT_EQ(Progress::shop().currency, 0);
     EXPECT_TRUE(m.buttonSpin->interactable);
     EXPECT_TRUE(m.buttonExit->interactable);

@@ -575,6 +575,7 @@ void SlotMachineCameraController::chargeSpin() {
     save::Shop& shop = Progress::shop();
     if (shop.spins <= 0) return;
     --shop.spins;
+    showCount(shop.spins);
     mirrorTickets(bundleTicketItem_, -1, "ticket_use", kLocation);
 }
 
