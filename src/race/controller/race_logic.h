@@ -109,6 +109,11 @@ public:
     static inline bool HamsterIsActive = false;
     static inline bool DontBlockMusic = false;
     static inline bool needRateUs = false;
+    /// Game overs counted on the level `lossLevel`; the fifth opens the consolation window and
+    /// starts the count again. A loss on another level starts it at one.
+    static constexpr int lossesForConsolation = 5;
+    static inline int lossesOnLevel = 0;
+    static inline std::string lossLevel;
 
     /// The controller of the race scene, made on first use.
     static RaceLogic& instance();
@@ -240,6 +245,7 @@ private:
     zx::Routine FunctionAfterFinish(float delay, bool withBoxes);
     zx::Routine WaitSomeTime();
     zx::Routine loss();
+    void countLoss();
     zx::Routine GateWayCycle();
     static bool missionRace();
     /// Hides the gauges, the controls and the position bar; at the race's end the words too.
