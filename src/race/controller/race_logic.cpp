@@ -14,6 +14,7 @@
 #include "enemies/car2d_ai_controller.h"
 #include "enemies/enemy_race_link.h"
 #include "objects/bonuses/super_bonuses_manager.h"
+#include "objects/critters/space_trash.h"
 #include "platform/device/app_state.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -201,7 +202,8 @@ zx::Routine RaceLogic::StartRace() {
     // The car's health counts the chosen difficulty once, whatever the previous race chose.
     car->ApplyDifficultyHealth();
     showTicketSlots();
-    if (OnPlayClickAct && Game::currentState() != Game::gameState::Tutorial) OnPlayClickAct();
+    if (OnPlayClickAct && !startByPlayButton && Game::currentState() != Game::gameState::Tutorial)
+        OnPlayClickAct();
     if (gui) {
         if (gui->interface_messanger) gui->interface_messanger->Block = false;
         if (gui->interface_CarInfoBars) gui->interface_CarInfoBars->Show();
@@ -210,6 +212,11 @@ zx::Routine RaceLogic::StartRace() {
     }
     for (auto& registration : std::exchange(NonInitedAI, {})) registration();
     ShowPreRaceBoosts();
+    // A level with a band of critters gathers it about the car at every start.
+    if (SpaceTrashGenerator* trash = SpaceTrashGenerator::existing()) {
+        trash->SetTarget(&car->object());
+        trash->RefreshTrash();
+    }
     Audio::Play("gfx_gamestart_02_sn");
     if (gui && gui->interface_CarInfoBars) {
         if (save::Shop::CarInfo* info = Progress::shop().Car())

@@ -6,6 +6,7 @@
 #include "core/save/progress.h"
 #include "enemies/car2d_ai_controller.h"
 #include "objects/bonuses/super_bonuses_manager.h"
+#include "objects/effects/effect_selection.h"
 #include "platform/scene/engine.h"
 #include "race/controller/race_logic.h"
 #include "race/controller/race_manager.h"
@@ -73,17 +74,20 @@ void RaceLogic::Collect(enItem item, int amount) {
             Audio::Play("bns_health_pickup_sn");
             if (bars) bars->ChangeHealth();
             MissionsManager::Instance().OnHeal();
+            showColumn(efekt_selection::change::eheal);
             break;
         case enItem::Nitro:
             car->TurboModule().Increase(float(HamsterIsActive ? amount * 2 : amount));
             Audio::Play("bns_turbo_pickup_sn");
             if (bars) bars->ChangeTurbo();
             MissionsManager::Instance().OnNitro();
+            showColumn(efekt_selection::change::eturbo);
             break;
         case enItem::Rocket:
             Audio::Play("bns_bomb_pickup_sn");
             car->BombModule().Increase(BombIsActive ? amount * 2 : amount);
             MissionsManager::Instance().OnBomb();
+            showColumn(efekt_selection::change::ebomb);
             break;
         case enItem::Flip:
             Audio::Play("bns_turbo_pickup_sn");
@@ -104,6 +108,13 @@ void RaceLogic::Collect(enItem item, int amount) {
         case enItem::Ticket:
             break;
     }
+}
+
+void RaceLogic::showColumn(efekt_selection::change column) {
+    efekt_selection* selection = car->object().get<efekt_selection>();
+    if (!selection) return;
+    selection->Change = column;
+    selection->Pusk();
 }
 
 void RaceLogic::queueBonusIcon(enItem item) {
