@@ -7,6 +7,7 @@
 #include "core/loading/preloader_canvas.h"
 #include "core/pool/pool.h"
 #include "core/save/progress.h"
+#include "objects/effects/effect_selection.h"
 #include "platform/device/log.h"
 #include "platform/physics/body.h"
 #include "platform/physics/physics_world.h"
@@ -211,6 +212,8 @@ void EntranceScript::SpawnCar(zx::Vec2 position) {
     if (car->carHolder) car->carHolder->Setup();
     made->getOrAdd<CarRespawner>().CheckLayers();
     made->setSiblingIndex(0);
+    if (efekt_selection* selection = made->get<efekt_selection>())
+        start(efekt_selection::PrePlay(zx::Ref<efekt_selection>(selection)));
 }
 
 zx::Routine EntranceScript::SpawnGUI() {
