@@ -186,7 +186,11 @@ zx::Routine RaceLogic::WaitSomeTime() {
         co_await zx::seconds(0.75);
         SetScreenShot();
     }
-    showResult(true, !hadBoxes);
+    if (Progress::shop().arena) {
+        openArenaBriefing(!hadBoxes, "win");
+    } else {
+        showResult(true, !hadBoxes);
+    }
     co_await zx::seconds(5);
     unloadExtraScenes();
 }
@@ -272,7 +276,10 @@ zx::Routine RaceLogic::loss() {
     SetScreenShot();
     Audio::Stop(std::nullopt);
     Audio::Play("gui_lose_screen");
-    showResult(false, true);
+    if (Progress::shop().arena)
+        openArenaBriefing(true, "lose");
+    else
+        showResult(false, true);
     Progress::achievements().rubiesHighscore += collected;
     AnalyticsManager::LogEvent(EventCategory::result_level, EventAction::lose, levelSceneName());
 }
