@@ -3,6 +3,7 @@
 #include "core/save/progress.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
+#include "platform/ui/image.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "race/difficulty/booster_button.h"
@@ -54,7 +55,10 @@ void BoosterVideoOffer::rewarded(bool watched) {
     ++counter();
     AnalyticsManager::LogEvent(EventCategory::video, EventAction::ads_watched, videoLabel());
     if (Video) Video->setActive(false);
-    if (clic) clic->interactable = false;
+    // The booster stays on: the toggle takes no more taps, and keeps its switched-on look
+    // rather than the greyed one of a button switched off.
+    if (clic)
+        if (auto* face = clic->object().get<zx::Image>()) face->raycastTarget = false;
     if (buttonScript) buttonScript->OnButtonClick(true);
 }
 
