@@ -6,6 +6,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/registry.h"
 #include "race/difficulty/level_difficulty_view.h"
+#include "rewards/slots/slot_machine_camera_controller.h"
 #include "services/adverts/no_video_available.h"
 #include "services/gameservices/cloud_game_save.h"
 #include "services/gameservices/game_services_window.h"
@@ -53,6 +54,7 @@ QuitGame::Situation QuitGame::current() {
     s.difficultyOpen = LevelDifficultyView::IsOpened;
     s.shopOpen = ShopWindowView::IsOpened;
     s.settingsOpen = SettingsWindowView::IsOpened;
+    s.slotMachineOpen = SlotMachineCameraController::IsOpened;
     s.serviceWindowOpen =
         RateUsWindow::IsOpened || GameServicesWindow::IsOpened || CloudGameSave::IsOpened;
     return s;
