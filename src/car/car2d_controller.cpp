@@ -19,6 +19,7 @@
 #include "objects/props/object_actor.h"
 #include "platform/device/log.h"
 #include "platform/input/input.h"
+#include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/sprite_renderer.h"
@@ -332,7 +333,7 @@ void Car2DController::update() {
         Accelerate(dir);
         TurboModule().Dir = int(dir);
         const zx::Vec2 scale(dir, 1.0f);
-        if (object().localScale() != scale) object().setLocalScale(scale);
+        if (object().localScale() != scale) turnRound(scale);
         // A gun rack outside the car's own tree turns with it; one inside turns with the car.
         if (carHolder && !carHolder->Guns.empty() && carHolder->Guns[0])
             if (zx::Object* rack = carHolder->Guns[0]->parent(); rack && rack != &object() &&
@@ -353,6 +354,15 @@ void Car2DController::update() {
     const Barrel& turboGauge = TurboModule().gauge();
     if (turboAvailable) turboAvailable(turboGauge.Value() >= 0.05f || turboGauge.Restore);
     if (fireAvailable) fireAvailable(BombModule().gauge().Value() >= 0.05f);
+}
+
+void Car2DController::turnRound(zx::Vec2 scale) {
+    object().setLocalScale(scale);
+    // The hull turns about its own up axis; the wheels stay on the ground where they roll, or the
+    // mirrored pair would land in the slope or above it and throw the car over.
+    for (zx::Body* wheel : object().getAllInChildren<zx::Body>(true))
+        if (&wheel->object() != &object())
+            wheel->object().setWorldQuietly(wheel->position(), wheel->rotation());
 }
 
 void Car2DController::Rotate(float direction) {

@@ -120,6 +120,8 @@ public:
     void ClearEventListeners();
 
 private:
+    /// Faces the car the other way where it stands.
+    void turnRound(zx::Vec2 scale);
     template <class T>
     T& module(zx::Ref<T>& cache);
     void GetModulesReferences(int id);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The garage across starts on one data folder: a craft started in one run is taken in the next,
-# once its time has passed, and the fuel left by one run is what the next finds.
+# once its time has passed, and the fuel left by one run is what the next finds; and a whole
+# garage visit by taps whose purchases and craft carry over into a race in the next run.
 set -euo pipefail
 drive="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -18,4 +19,7 @@ run() {  # SCRIPT
 mkdir "$data/game"
 run "$here/garage/craft_start.drive"
 run "$here/garage/craft_take.drive"
+rm -rf "$data/game" && mkdir "$data/game"
+run "$here/garage/arsenal_start.drive"
+run "$here/garage/arsenal_race.drive"
 echo "ok"

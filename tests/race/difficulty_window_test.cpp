@@ -59,6 +59,14 @@ TEST_F(DifficultyWindow, ShowsTheLevelNumberAndItsEarnedStars) {
     EXPECT_TRUE(LevelDifficultyView::IsOpened);
 }
 
+TEST_F(DifficultyWindow, OpensWithTheLastChosenDifficultyTicked) {
+    LevelDifficultyManager::instance().setCurrentLevelDifficult(LevelDifficult::Hightmare);
+    openWindow();
+    EXPECT_TRUE(ticked("Nightmare"));
+    EXPECT_FALSE(ticked("Easy"));
+    EXPECT_EQ(text("Window/Reward/Bonus"), " + 50%");
+}
+
 TEST_F(DifficultyWindow, EachDifficultyTicksItsButtonAndShowsItsBonus) {
     openWindow();
     struct Case {

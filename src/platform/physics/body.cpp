@@ -363,6 +363,8 @@ void Body::afterStep() {
 
 void Body::writePose(float alpha) {
     if (!body_ || !interpolate_ || type_ == BodyType::Static || !body_->IsEnabled()) return;
+    // Game code moved the object since the last step: the move stands until the step applies it.
+    if (dirty_) return;
     const bool still = currentPosition_ == previousPosition_ && currentAngle_ == previousAngle_;
     if (still && shownAsIs_) return;
     if (still) alpha = 1.0f;

@@ -122,7 +122,10 @@ void LevelDifficultyView::Setup() {
     const LevelDifficult d = LevelDifficultyManager::instance().currentLevelDifficult();
     const size_t index = size_t(d);
     if (d == LevelDifficult::none || index >= buttonsDifficultyToggle.size()) return;
-    if (const auto& button = buttonsDifficultyToggle[index]) button->click();
+    // The buttons are not yet active while the window itself is being enabled, so a click on them
+    // would be refused: raise the choice that the click stands for.
+    if (model && buttonsDifficultyToggle[index])
+        model->OnToggleClicked(buttonsDifficultyToggle[index].get());
 }
 
 void LevelDifficultyView::Init(int pack, int level, std::function<void()> onButtonChooseLevelClick,

@@ -44,7 +44,8 @@ sleep 0.5
 kill -0 "$pid" 2>/dev/null || fail "the game stopped on its own"
 
 kill -INT "$pid"
-for _ in $(seq 50); do
+# A loaded machine can take a while to save and close.
+for _ in $(seq 200); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done

@@ -196,6 +196,22 @@ TEST_F(PhysicsTest, BodiesAreDrawnBetweenSteps) {
     EXPECT_NEAR(o.position().x, b.position().x, 0.07f);
 }
 
+TEST_F(PhysicsTest, AMovingBodyTakesATeleportOnFramesWithoutAStep) {
+    Object& o = box("Faller", {0.0f, 0.0f});
+    auto& b = *o.get<Body>();
+    // 60 frames to 50 steps: one frame in six runs no step, so try the move at each phase.
+    for (int phase = 0; phase < 6; ++phase) {
+        b.setVelocity({0.0f, -20.0f});
+        for (int i = 0; i <= phase; ++i) engine.frame();
+        const float x = 10.0f * float(phase + 1);
+        o.setPosition({x, 50.0f});
+        engine.frame();
+        engine.frame();
+        EXPECT_NEAR(b.position().x, x, 0.01f) << "phase " << phase;
+        EXPECT_GT(b.position().y, 45.0f) << "phase " << phase;
+    }
+}
+
 TEST_F(PhysicsTest, JointsSurviveSwitchingOffTypeChangesAndLayers) {
     Object& pivot = scene().create("Pivot");
     pivot.setPosition({0.0f, 5.0f});
