@@ -4,12 +4,13 @@
 # garage visit by taps whose purchases and craft carry over into a race in the next run.
 set -euo pipefail
 drive="$1"
+seed="${2:-1}"
 here="$(cd "$(dirname "$0")" && pwd)"
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 
 run() {  # SCRIPT
-    if ! "$drive" --data-dir "$data/game" "$1" >"$data/out.log" 2>&1; then
+    if ! "$drive" --seed "$seed" --data-dir "$data/game" "$1" >"$data/out.log" 2>&1; then
         echo "FAILED: $1"
         cat "$data/out.log"
         exit 1
