@@ -15,12 +15,14 @@
 #include "core/pool/pool.h"
 #include "core/save/progress.h"
 #include "enemies/car2d_ai_controller.h"
+#include "enemies/turrets/turel_script.h"
 #include "objects/props/object_actor.h"
 #include "platform/device/log.h"
 #include "platform/input/input.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/registry.h"
 #include "race/missions/missions_config.h"
@@ -574,6 +576,11 @@ const std::vector<zx::Ref<zx::Body>>& Car2DController::WheelsRigitbodies() {
         if (b) wheels_.emplace_back(*b);
     }
     return wheels_;
+}
+
+void Car2DController::setTurrets(bool shown) {
+    for (TurelScript* turret : object().getAllInChildren<TurelScript>(true))
+        if (!turret->object().get<zx::SpriteRenderer>()) turret->object().setActive(shown);
 }
 
 std::vector<zx::Ref<zx::Body>> Car2DController::BodyRegitBodyes() const {

@@ -113,6 +113,10 @@ public:
     std::vector<zx::Ref<zx::Object>> WheelsTransforms() const;
     void CheckForGround() {}
     std::vector<Car2DWeaponModuleBase*> AllWeapons() const;
+    /// Shows or hides the car's turret guns: every object with a `TurelScript` and no sprite of
+    /// its own, inactive ones included.
+    void ShowTurel() { setTurrets(true); }
+    void HideTurel() { setTurrets(false); }
     void ClearEventListeners();
 
 private:
@@ -125,6 +129,7 @@ private:
     void resolveBombType();
     void SpawnCar();
     void HealthChanged();
+    void setTurrets(bool shown);
     /// The body's damage look for the health left: 60 % and more, 30 % and more, less.
     void SetDamageState();
     void stopTurboSound();

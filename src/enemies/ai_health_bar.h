@@ -1,5 +1,5 @@
-// The floating health bar over an enemy: it keeps one unit above the enemy it follows; the enemy
-// scales its fill.
+// The floating health bar over an enemy: it keeps just above the body of the enemy it follows; the
+// enemy scales its fill.
 #pragma once
 
 #include "platform/scene/component.h"

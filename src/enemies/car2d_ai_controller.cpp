@@ -45,6 +45,9 @@ std::string loopingSoundOf(const std::string& name) {
     return {};
 }
 
+/// How deep, in radii, a wheel may sit in the ground and still count as standing on it.
+constexpr float kRestingSink = 0.25f;
+
 bool contains(const std::string& s, std::string_view part) {
     return s.find(part) != std::string::npos;
 }
@@ -480,8 +483,12 @@ zx::Routine Car2DAIController::saveWheels() {
             const auto* tyre = wheel->object().get<zx::CircleCollider>();
             if (!tyre) continue;
             const float r = tyre->radius() * std::abs(wheel->object().lossyScale().y);
-            const zx::Vec2 from = wheel->object().position() - zx::Vec2(0.0f, r);
-            if (world.raycast(from, {0.0f, 1.0f}, 1.98f * 2.0f * r, ground))
+            // The ray reaches from the wheel's bottom to 3.96 radii above it, but a wheel standing
+            // on the ground sinks into it by the solver's slop: the ray starts a little higher,
+            // so that only a wheel the turn pushed into the ground is lifted.
+            const float reach = 1.98f * 2.0f * r, sink = kRestingSink * r;
+            const zx::Vec2 from = wheel->object().position() - zx::Vec2(0.0f, r - sink);
+            if (world.raycast(from, {0.0f, 1.0f}, reach - sink, ground))
                 wheel->object().setPosition(wheel->object().position() + zx::Vec2(0.0f, 2 * r));
         }
     }

@@ -3,12 +3,15 @@
 #include "car/car2d_controller.h"
 #include "enemies/car2d_ai_controller.h"
 #include "platform/device/drive.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/resources.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace game {
 namespace {
@@ -32,6 +35,11 @@ zx::DriveResult enemy(zx::Driver& d, const std::vector<std::string>& args) {
         y = hit->point.y + 0.1f;
     o->setPosition({x, y});
     d.runFrames(1);
+    // Its lowest part, wheels or body, comes to stand on the ground.
+    float lowest = y;
+    for (zx::Collider* c : o->getAllInChildren<zx::Collider>())
+        if (auto box = c->bounds(); box && !c->isTrigger()) lowest = std::min(lowest, box->first.y);
+    o->setPosition({x, o->position().y + (y - lowest)});
     o->get<Car2DAIController>()->Init(&car->object());
     return {};
 }

@@ -1,7 +1,9 @@
 // The test driver's way into the reward games: a box ticket taken in the running race as its
-// pickup would take it, so that a script can bring the chests up after a win.
+// pickup would take it, so that a script can bring the chests up after a win; and the outcome of
+// the slot machine's next spin, so that a script can check what a prize pays.
 #include "platform/device/drive.h"
 #include "race/controller/race_logic.h"
+#include "rewards/slots/slot_machine_camera_controller.h"
 
 #include <charconv>
 
@@ -21,7 +23,22 @@ zx::DriveResult takeBoxes(zx::Driver& d, const std::vector<std::string>& args) {
     return {};
 }
 
+zx::DriveResult pinSlots(zx::Driver&, const std::vector<std::string>& args) {
+    using Present = SlotMachinePresent::Present;
+    if (args[0] == "loss") {
+        SlotMachineCameraController::pinnedDraw = std::optional<Present>{};
+        return {};
+    }
+    for (const zx::EnumEntry& e : zx::EnumNames<Present>::entries)
+        if (args[0] == e.name) {
+            SlotMachineCameraController::pinnedDraw = Present(e.value);
+            return {};
+        }
+    return zx::DriveResult::fail("slots-next loss|PRIZE (as BONUS_100_RUBIES)");
+}
+
 const zx::DriveCommand boxTicketsCommand{"box-tickets", "box-tickets COUNT", 1, 1, &takeBoxes};
+const zx::DriveCommand slotsCommand{"slots-next", "slots-next loss|PRIZE", 1, 1, &pinSlots};
 
 }  // namespace
 }  // namespace game

@@ -201,3 +201,40 @@ TEST_F(BombsTest, TheGravityPullLiftsTheEnemyAndHurtsItOnceWhenItLands) {
     EXPECT_FLOAT_EQ(ai.HealthModule().gauge().Value(), 70);
     EXPECT_TRUE(ai.EngineModule().moduleEnabled());
 }
+
+TEST_F(BombsTest, TheGravityPullLetsGoWhenSwitchedOffAndLeavesTheDeadAndEarlierBlastsAlone) {
+    ground();
+    Car2DAIController& first = enemy({0, 0.2f});
+    Car2DAIController& second = enemy({8, 0.2f});
+    run(0.5);
+    zx::Object& effect = scene().create("pull");
+    GravityBomb& pull = effect.add<GravityBomb>();
+    pull.damageGravity = 30;
+    auto wheel = [](Car2DAIController& ai) {
+        return zx::Ref<zx::Body>(*ai.object().findChild("Wheels/WheelFront")->get<zx::Body>());
+    };
+    pull.targets = {wheel(first)};
+    pull.Init();
+    run(1.0);
+    ASSERT_TRUE(first.isKinematic());
+    // Switched off mid-pull, the effect drops the car with its engine on instead of leaving it
+    // hanging.
+    effect.setActive(false);
+    EXPECT_FALSE(first.isKinematic());
+    EXPECT_TRUE(first.EngineModule().moduleEnabled());
+
+    // The pooled effect comes back for a later blast: only that blast's cars are pulled, and
+    // one that dies on the way takes nothing more.
+    run(2.0);
+    const float firstHealth = first.HealthModule().gauge().Value();
+    effect.setActive(true);
+    pull.targets = {wheel(second)};
+    pull.Init();
+    run(0.5);
+    EXPECT_FALSE(first.isKinematic());
+    EXPECT_TRUE(second.isKinematic());
+    second.Death(false);
+    run(4.0);
+    EXPECT_FLOAT_EQ(first.HealthModule().gauge().Value(), firstHealth);
+    EXPECT_TRUE(pull.enemies.size() == 1 && pull.enemies[0] == &second);
+}

@@ -3,9 +3,18 @@
 #include "car/car_fixture.h"
 
 #include "car/eating/eat_sensor.h"
+#include "car/eating/food_in_head.h"
 #include "car/modules/health_module.h"
+#include "car/modules/power_module.h"
 #include "enemies/car2d_ai_controller.h"
 #include "platform/physics/body.h"
+#include "platform/render/atlas_loader.h"
+#include "platform/render/draw.h"
+#include "race/controller/race_logic.h"
+#include "race/controller/race_manager.h"
+
+#include <string>
+#include <utility>
 
 using namespace game;
 using game::testing::CarTest;
@@ -87,4 +96,77 @@ TEST_F(EatingTest, DrivingIntoAnEnemyBitesItToDeathWithoutLiftingTheCar) {
     EXPECT_FALSE(ai.object().activeSelf()) << "two bites of 50 finish a car of 60";
     EXPECT_TRUE(ai.dead());
     EXPECT_LT(highest, 2.0f) << "the mouth pushes nothing: the car stays on its wheels";
+}
+
+namespace {
+
+// The roof dish of the burrito encounter: the first burrito among the race's enemies picks it,
+// the car's guns and turbo are off while it shows, and dropping it puts everything back.
+struct FoodTest : EatingTest {
+    Car2DController* car = nullptr;
+    FoodInHead* food = nullptr;
+
+    FoodTest() {
+        zx::loadBakedArt(engine.system<zx::TextureStore>());  // the enemies' painted eyes
+        car = &playerCar();
+        car->SetEnabled(true);
+        RaceLogic::instance().car = zx::Ref<Car2DController>(car);
+        RaceLogic::instance().race = zx::Ref<RaceManager>(&RaceManager::instance());
+        RaceManager::instance().activeAIs.clear();
+        food = car->object().get<FoodInHead>();
+    }
+    ~FoodTest() override { RaceManager::instance().activeAIs.clear(); }
+    void racing(const char* name, float x) {
+        Car2DAIController& ai = enemy({x, 0.2f}, 100);
+        ai.object().setName(name);
+        RaceManager::instance().activeAIs.emplace_back(ai);
+    }
+    std::string shown() const {
+        for (auto [list, dish] : {std::pair{&food->Tako, "taco"},
+                                  {&food->Gamburger, "burger"},
+                                  {&food->HotDog, "hotdog"},
+                                  {&food->Sushi, "sushi"}})
+            if (!list->empty() && (*list)[0]->activeSelf()) return dish;
+        return "none";
+    }
+};
+
+}  // namespace
+
+TEST_F(FoodTest, TheFirstBurritoPicksTheDishAndASecondShowChangesNothing) {
+    ASSERT_NE(food, nullptr) << "the race car carries the roof dish";
+    racing("enemy_04_smarty", -30);
+    racing("enemy_07_BuritoCar_mustard", -40);
+    racing("enemy_07_BuritoCar_chili", -50);
+    food->FOOOOD();
+    run(0.1);
+    EXPECT_EQ(shown(), "hotdog");
+    EXPECT_TRUE(food->qwe);
+    EXPECT_FALSE(food->guns->activeSelf()) << "the guns are away";
+    EXPECT_FALSE(car->TurboModule().moduleEnabled());
+
+    std::swap(RaceManager::instance().activeAIs[1], RaceManager::instance().activeAIs[2]);
+    food->FOOOOD();
+    run(0.1);
+    EXPECT_EQ(shown(), "hotdog") << "a shown dish stays";
+
+    food->stop();
+    run(2.0);
+    EXPECT_EQ(food->Gamburger[0]->parent(), nullptr) << "the dishes fall off the car";
+    run(3.0);
+    EXPECT_EQ(shown(), "none");
+    EXPECT_FALSE(food->qwe);
+    EXPECT_EQ(food->Tako[0]->parent(), food->telo[0].get()) << "back in its slot";
+    EXPECT_TRUE(food->guns->activeSelf());
+    EXPECT_TRUE(car->TurboModule().moduleEnabled());
+}
+
+TEST_F(FoodTest, WithoutABurritoOnlyTheGunsAndTurboGoOff) {
+    racing("enemy_04_smarty", -30);
+    food->FOOOOD();
+    run(0.1);
+    EXPECT_EQ(shown(), "none");
+    EXPECT_FALSE(food->qwe);
+    EXPECT_FALSE(food->guns->activeSelf());
+    EXPECT_FALSE(car->TurboModule().moduleEnabled());
 }

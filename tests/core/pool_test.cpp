@@ -2,6 +2,7 @@
 #include "core/pool/pool.h"
 #include "core_fixture.h"
 
+#include "platform/physics/physics_world.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/storage/resources.h"
 
@@ -173,7 +174,9 @@ TEST_F(PoolTest, APoolPlacedInTheSceneRebuildsFromItsStoredListOnce) {
 }
 
 TEST_F(PoolTest, TheRaceFillFindsEveryTemplateAndEffectsComeBack) {
-    engine.system<zx::Resources>();
+    // The resources come after the physics here, so they learn the layer names by hand.
+    engine.system<zx::Resources>().setLayerLookup(
+        [](std::string_view name) { return zx::PhysicsWorld::current().layers().index(name); });
     pool().Init();
     EXPECT_EQ(zx::log::errorCount(), 0) << "every template of the fill exists";
     EXPECT_EQ(pool().allObjectsWithName("spark").size(), 55u);

@@ -270,7 +270,9 @@ TEST_F(BehaviourTest, ThePupilSlidesTowardTheTargetInsideTheEye) {
     zx::Object& probe = scene().create("Probe");
     eye.Init(&probe);
     const zx::Vec2 at = eye.object().position();
-    const float halfWidth = eye.rectSpriteRenderer->drawnSize().x / 2;
+    // In world units: the eye grows with the enemy's size.
+    const float halfWidth =
+        eye.rectSpriteRenderer->drawnSize().x / 2 * std::abs(eye.object().lossyScale().x);
     eye.maxPercent = 1;
     eye.maxLength = 2 * halfWidth * 2;  // the border at twice the half width
     probe.setPosition(at + zx::Vec2(4 * halfWidth, 0));

@@ -9,7 +9,12 @@
 #include "enemies/car2d_ai_controller.h"
 #include "enemies/enemy_names.h"
 #include "platform/physics/body.h"
+#include "platform/physics/collider.h"
 #include "race/controller/race_manager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 using namespace game;
 using game::testing::EnemyFixture;
@@ -81,6 +86,23 @@ TEST_F(EnemyTest, TurnsWhenThePlayerIsBehindAndMirrorsOnlyByScale) {
     zx::Object* look = body->root.get();
     ASSERT_NE(look, nullptr);
     EXPECT_EQ(look->localScale(), zx::Vec2(-1, 1));
+}
+
+// A big car turns round on its wheels: the mirrored wheels keep their hubs, and it does not tip
+// over on the turn.
+TEST_F(EnemyTest, ABossTurnsRoundLevel) {
+    Car2DAIController& ai = enemy("BOS_01_Driller", {0, 0.2f});
+    Car2DController& player = target(-14);
+    engine.frame();
+    ai.Init(&player.object());
+    float steepest = 0;
+    for (int i = 0; i < 40; ++i) {
+        engine.frame();
+        const float tilt = std::fmod(std::abs(ai.object().rotation()), 360.0f);
+        steepest = std::max(steepest, std::min(tilt, 360.0f - tilt));
+    }
+    EXPECT_TRUE(ai.isAhead) << "it turned toward the player";
+    EXPECT_LT(steepest, 10.0f) << "degrees of tilt on the turn";
 }
 
 TEST_F(EnemyTest, ALethalHitKillsOnceAndCreditsTheKill) {

@@ -11,10 +11,14 @@
 #include "enemies/car2d_ai_controller.h"
 #include "enemies/enemy_names.h"
 #include "enemies/weapons/car2d_gun.h"
+#include "platform/physics/collider.h"
 #include "race/controller/race_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace game;
 using game::testing::EnemyFixture;
@@ -176,6 +180,64 @@ TEST_P(RosterTest, MovesAttacksAsItsCardSaysDiesAndPaysOnce) {
 INSTANTIATE_TEST_SUITE_P(Cards, RosterTest, ::testing::ValuesIn(kCards),
                          [](const ::testing::TestParamInfo<Card>& info) {
                              return std::string(info.param.name);
+                         });
+
+}  // namespace
+
+namespace {
+
+// Every one of the 25 enemies, dropped onto a flat track: the ground ones come to stand on their
+// wheels, with no part in the ground, no wheel hanging in the air and none torn from the body;
+// the flying ones stay up.
+struct TrackTest : EnemyFixture, ::testing::WithParamInterface<std::string_view> {
+    TrackTest() {
+        ground(-200, 400);
+        Pool::instance().Init();
+    }
+    static float bottom(const zx::Collider& c) { return c.bounds() ? c.bounds()->first.y : 0.0f; }
+    static float lowest(const zx::Object& o) {
+        float y = 1e9f;
+        for (zx::Collider* c : o.getAllInChildren<zx::Collider>())
+            if (!c->isTrigger()) y = std::min(y, bottom(*c));
+        return y;
+    }
+};
+
+TEST_P(TrackTest, StandsOnItsWheelsOrFlies) {
+    const std::string name(GetParam());
+    const bool flies = name == "BOS_05_Airship" || name == "enemy_10_Copter";
+    Car2DAIController& ai = enemy(name, {0, 4.0f});
+    Car2DController& car = target(60);
+    engine.frame();
+    // Dropped from just above the track, whatever its height below its origin.
+    if (!flies) ai.object().setPosition({0, 4.3f - lowest(ai.object())});
+    ai.Init(&car.object());
+    ai.EngineModule().Break(true);  // stands where it landed
+    std::vector<std::pair<zx::Object*, float>> wheels;
+    for (const zx::Ref<zx::Body>& w : ai.WheelsRigitbodies())
+        wheels.emplace_back(&w->object(),
+                            glm::length(w->object().position() - ai.object().position()));
+    engine.run(2.0);
+
+    if (flies) {
+        EXPECT_GT(lowest(ai.object()), 0.5f) << name << " stays in the air";
+        return;
+    }
+    EXPECT_GT(lowest(ai.object()), -0.06f) << name << " sinks into the ground";
+    ASSERT_FALSE(wheels.empty()) << name << " has wheels";
+    int onGround = 0;
+    for (auto [wheel, reach] : wheels) {
+        const float gap = bottom(*wheel->get<zx::Collider>());
+        if (gap < 0.25f) ++onGround;
+        const float now = glm::length(wheel->position() - ai.object().position());
+        EXPECT_NEAR(now, reach, 0.6f) << name << ": " << wheel->name() << " stays on its hub";
+    }
+    EXPECT_GE(onGround, 2) << name << " floats over the ground";
+}
+
+INSTANTIATE_TEST_SUITE_P(AllEnemies, TrackTest, ::testing::ValuesIn(EnemyNames::kNames),
+                         [](const ::testing::TestParamInfo<std::string_view>& info) {
+                             return std::string(info.param);
                          });
 
 }  // namespace

@@ -3,12 +3,13 @@
 # after a kill has everything up to the last whole save.
 set -euo pipefail
 drive="$1"
+seed="${2:-1}"
 here="$(cd "$(dirname "$0")" && pwd)"
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 
 run() {  # FOLDER SCRIPT
-    if ! "$drive" --data-dir "$1" "$2" >"$data/out.log" 2>&1; then
+    if ! "$drive" --seed "$seed" --data-dir "$1" "$2" >"$data/out.log" 2>&1; then
         echo "FAILED: $2"
         cat "$data/out.log"
         exit 1

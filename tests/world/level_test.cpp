@@ -67,6 +67,7 @@ TEST(LevelFileTest, FaultsNameTheirLineAndReason) {
         {"pieces: [flat 10]\nthings:\n  - [4, tree, palm]\n", 3, "unknown kind \"tree\""},
         {"pieces: [flat 10]\nthings:\n  - [4, decor]\n", 3, "a thing is"},
         {"pieces: [flat 10]\nlenght: 4\n", 2, "unknown key \"lenght\""},
+        {"pieces: [flat 10]\nroots: Camera\n", 2, "roots is a list"},
         {"ground: jungle\n", 1, "no pieces"},
         {"pieces: [flat 10\n", 2, ""},
     };
@@ -174,7 +175,8 @@ TEST_F(LevelSceneTest, TheJungleLevelsBuildWholeAndPrepared) {
 TEST_F(LevelSceneTest, ABrokenLevelLogsItsFaultsByLine) {
     const auto dir = std::filesystem::temp_directory_path() / "zx_level_test";
     std::filesystem::create_directories(dir);
-    std::ofstream(dir / "9_9.yaml") << "pieces:\n  - flat 10\nthings:\n  - [4, decor, nothing]\n";
+    std::ofstream(dir / "9_9.yaml") << "pieces:\n  - flat 10\nthings:\n  - [4, decor, nothing]\n"
+                                       "finishGate: NoGate\nroots: [NoRoot]\n";
     std::vector<std::string> lines;
     const int sink =
         zx::log::addSink([&](zx::LogLevel, std::string_view l) { lines.emplace_back(l); });
@@ -183,6 +185,9 @@ TEST_F(LevelSceneTest, ABrokenLevelLogsItsFaultsByLine) {
     zx::log::removeSink(sink);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], "levels/9_9.yaml:4: no decor \"nothing\" (template decor_nothing)");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[1].find("no finish gate \"NoGate\""), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("no template \"NoRoot\""), std::string::npos) << lines[2];
     zx::log::resetErrorCount();
     std::filesystem::remove_all(dir);
 }

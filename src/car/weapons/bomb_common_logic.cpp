@@ -21,7 +21,8 @@ bool isBoss(const zx::Object& o) {
 }  // namespace
 
 void BombCommonLogic::awake() {
-    layerExplosion = zx::PhysicsWorld::current().mask({"Objects", "EnemyCar", "Default"});
+    layerExplosion =
+        zx::PhysicsWorld::current().mask({"Objects", "EnemyCar", "Default", "SleepingEnemy"});
 }
 
 float BombCommonLogic::Get1_0FromDistance(float value, float maxDistance) {

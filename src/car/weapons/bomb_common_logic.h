@@ -14,7 +14,8 @@ class BombCommonLogic : public zx::Component {
 public:
     static constexpr int maxCount = 50;  ///< Colliders that one blast takes into account.
 
-    /// "Objects", "EnemyCar" and "Default", set when the component is created.
+    /// "Objects", "EnemyCar", "Default" and "SleepingEnemy" (enemies the sleep bonus moved there),
+    /// set when the component is created.
     zx::LayerMask layerExplosion = 0;
 
     void awake() override;

@@ -45,7 +45,8 @@ zx::Object* CannonballLogic::fireBullets(Landed action, zx::Object* object, zx::
 zx::Routine CannonballLogic::fly() {
     flying_ = true;
     zx::PhysicsWorld& world = zx::PhysicsWorld::current();
-    const zx::LayerMask mask = world.mask({"EnemyCar", "EnemyBoss", "Ground", "Objects"});
+    const zx::LayerMask mask =
+        world.mask({"EnemyCar", "EnemyBoss", "SleepingEnemy", "Ground", "Objects"});
     while (!fragments_.empty()) {
         co_await zx::nextPhysicsStep();
         const float step = zx::engine().time().fixedDeltaTime();

@@ -1,10 +1,12 @@
 #include "core/game/quit_game.h"
 
 #include "garage/wallet/shop_window_view.h"
+#include "menus/settings/settings_window_view.h"
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/registry.h"
 #include "race/difficulty/level_difficulty_view.h"
+#include "rewards/slots/slot_machine_camera_controller.h"
 #include "services/adverts/no_video_available.h"
 #include "services/gameservices/cloud_game_save.h"
 #include "services/gameservices/game_services_window.h"
@@ -51,6 +53,8 @@ QuitGame::Situation QuitGame::current() {
     s.noVideo = NoVideoAvailable::IsActive;
     s.difficultyOpen = LevelDifficultyView::IsOpened;
     s.shopOpen = ShopWindowView::IsOpened;
+    s.settingsOpen = SettingsWindowView::IsOpened;
+    s.slotMachineOpen = SlotMachineCameraController::IsOpened;
     s.serviceWindowOpen =
         RateUsWindow::IsOpened || GameServicesWindow::IsOpened || CloudGameSave::IsOpened;
     return s;

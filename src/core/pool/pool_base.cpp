@@ -40,6 +40,8 @@ void PoolBase::Add(std::string_view templateName, int count) {
     }
     zx::Object& under = holder(templateName);
     auto& resources = zx::engine().system<zx::Resources>();
+    // Copies are made under a switched-off holder, so that none starts playing as it is made.
+    under.setActive(false);
     for (int i = 0; i < count; ++i) {
         const zx::Object* prototype =
             resources.hasTemplate(templateName) ? resources.loadTemplate(templateName) : nullptr;
@@ -49,6 +51,7 @@ void PoolBase::Add(std::string_view templateName, int count) {
         }
         keep(templateName, zx::engine().instantiate(*prototype, &under), under);
     }
+    under.setActive(true);
 }
 
 void PoolBase::Add(const zx::Object& prototype, int count) {
@@ -58,7 +61,9 @@ void PoolBase::Add(const zx::Object& prototype, int count) {
     }
     const std::string name = withoutCloneSuffix(prototype.name());
     zx::Object& under = holder(name);
+    under.setActive(false);
     for (int i = 0; i < count; ++i) keep(name, zx::engine().instantiate(prototype, &under), under);
+    under.setActive(true);
 }
 
 zx::Object* PoolBase::GetObject(std::string_view name) {

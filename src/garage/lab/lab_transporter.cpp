@@ -270,8 +270,12 @@ void LabTransporter::ShowClearSlots(std::function<void(const std::string&)> onCl
     for (auto& s : containers) {
         if (!s || s->IsEmpty()) continue;
         s->ShowClearSlotButton(true, [self, onClear](const std::string& gadget) {
-            if (self) self->HideClearSlots();
-            if (onClear) onClear(gadget);
+            // Hiding the buttons drops this very callback: take what it needs first.
+            const zx::Ref<LabTransporter> owner = self;
+            const std::function<void(const std::string&)> then = onClear;
+            const std::string name = gadget;
+            if (owner) owner->HideClearSlots();
+            if (then) then(name);
         });
     }
 }

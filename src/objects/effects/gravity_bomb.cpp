@@ -7,6 +7,8 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/registry.h"
 
+#include <utility>
+
 namespace game {
 
 ZX_COMPONENT(GravityBomb);
@@ -25,17 +27,34 @@ void GravityBomb::fields(zx::Fields& f) {
 void GravityBomb::Init() {
     // A pooled effect comes back for later bombs: it pulls only the enemies of this blast.
     enemies.clear();
+    held_.clear();
     start(pull());
+}
+
+bool GravityBomb::alive(const zx::Ref<Car2DAIController>& enemy) {
+    return enemy && !enemy->dead() && enemy->object().activeInHierarchy();
+}
+
+void GravityBomb::onDisable() {
+    // The routines have stopped with the object: the cars still up fall under physics again
+    // with their engines on, rather than hang in the air.
+    for (const zx::Ref<Car2DAIController>& enemy : std::exchange(held_, {})) {
+        if (!alive(enemy)) continue;
+        enemy->setKinematic(false);
+        enemy->EngineModule().setModuleEnabled(true);
+        enemy->zx::Component::setEnabled(true);
+    }
 }
 
 zx::Routine GravityBomb::pull() {
     // One entry for each body of a car in the blast that carries its keeper.
     for (const zx::Ref<zx::Body>& body : targets) {
         const WheelCarKeeper* keeper = body ? body->object().get<WheelCarKeeper>() : nullptr;
-        if (keeper && keeper->aiController) enemies.push_back(keeper->aiController);
+        if (keeper && alive(keeper->aiController)) enemies.push_back(keeper->aiController);
     }
     for (const zx::Ref<Car2DAIController>& enemy : enemies) {
-        if (!enemy) continue;
+        if (!alive(enemy)) continue;
+        held_.push_back(enemy);
         enemy->setKinematic(true);
         enemy->EngineModule().setModuleEnabled(false);
     }
@@ -44,41 +63,44 @@ zx::Routine GravityBomb::pull() {
         const float dt = zx::engine().time().deltaTime();
         progress += dt / timeNeeded;
         for (const zx::Ref<Car2DAIController>& enemy : enemies)
-            if (enemy)
+            if (alive(enemy))
                 enemy->object().setPosition(enemy->object().position() +
                                             zx::Vec2(0.0f, pullSpeed * dt));
         co_await zx::nextFrame();
         if (progress >= 1) break;
     }
-    for (const zx::Ref<Car2DAIController>& enemy : enemies) start(fall(enemy));
+    for (const zx::Ref<Car2DAIController>& enemy : enemies)
+        if (alive(enemy)) start(fall(enemy));
 }
 
 zx::Routine GravityBomb::fall(zx::Ref<Car2DAIController> enemy) {
-    if (!enemy) co_return;
+    if (!alive(enemy)) co_return;
     enemy->setKinematic(false);
     float elapsed = 0;
     zx::PhysicsWorld& world = zx::PhysicsWorld::current();
     const zx::LayerMask below = world.mask({"Ground", "Objects"});
     while (true) {
-        if (!enemy) co_return;
+        // A car that died on the way down takes no more damage.
+        if (!enemy || enemy->dead()) break;
         elapsed += zx::engine().time().deltaTime();
         if (world.raycast(enemy->object().position(), {0.0f, -1.0f}, kLandingCast, below)) {
             if (enemy->object().activeInHierarchy()) enemy->EngineModule().setModuleEnabled(true);
             enemy->zx::Component::setEnabled(true);
             enemy->TakeDamage(damageGravity);
-            co_return;
+            break;
         }
         co_await zx::nextFrame();
-        if (!enemy) co_return;
+        if (!enemy) break;
         if (elapsed >= kFallLimit) {
             if (enemy->object().activeInHierarchy()) {
                 enemy->zx::Component::setEnabled(true);
                 enemy->TakeDamage(damageGravity);
             }
             if (enemy->object().activeInHierarchy()) enemy->setEnabled(true);
-            co_return;
+            break;
         }
     }
+    std::erase(held_, enemy);
 }
 
 }  // namespace game

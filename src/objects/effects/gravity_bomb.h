@@ -21,12 +21,18 @@ public:
     std::vector<zx::Ref<Car2DAIController>> enemies;
 
     void fields(zx::Fields& f) override;
+    /// Switched off before the pulled cars have come down, the effect lets them go.
+    void onDisable() override;
     /// Starts the pull of the enemies among `targets`.
     void Init();
 
 private:
     zx::Routine pull();
     zx::Routine fall(zx::Ref<Car2DAIController> enemy);
+    /// Whether an entry still takes part: there, and neither dead nor put away.
+    static bool alive(const zx::Ref<Car2DAIController>& enemy);
+    /// The entries lifted and not yet down.
+    std::vector<zx::Ref<Car2DAIController>> held_;
 };
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include "core/game/game.h"
 #include "core/pool/pool.h"
 #include "core/save/progress.h"
+#include "objects/effects/boost_effects.h"
+#include "objects/effects/reward_effects.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/contact.h"
 #include "platform/scene/registry.h"
@@ -16,7 +18,8 @@ using Item = RaceLogic::enItem;
 
 void CollectibleItem::fields(zx::Fields& f) {
     f("TicketVisible", TicketVisible)("itemType", itemType)("amount", amount)(
-        "collected", collected)("CarMainChild", CarMainChild)("CarMain", CarMain)("Effect", Effect);
+        "_BoostAnimator", _BoostAnimator)("collected", collected)("CarMainChild", CarMainChild)(
+        "CarMain", CarMain)("Effect", Effect);
 }
 
 bool CollectibleItem::unwanted() const {
@@ -37,6 +40,7 @@ void CollectibleItem::onEnable() {
     }
     // Arena items come back each time the arena shows them; elsewhere a taken item stays taken.
     if (Progress::shop().arena) collected = false;
+    if (_BoostAnimator) _BoostAnimator->UpdateBoost(itemType);
     start(WaitForPoolInit());
 }
 
@@ -71,7 +75,11 @@ void CollectibleItem::onActivate() {
         if (itemType == Item::Ticket)
             race.CollectTicket(ticketPlace(object().position().x), object().position());
     }
-    if (Effect) Effect->setActive(false);
+    if (Effect) {
+        if (itemType == Item::Ticket)
+            if (auto* chest = Effect->get<ChestPickAnimation>()) chest->OnPickUp();
+        Effect->setActive(false);
+    }
     object().setActive(false);
 }
 

@@ -17,12 +17,16 @@ class PolygonCollider;
 
 namespace game {
 
+class BoostAnimator;
+
 class CollectibleItem : public zx::Component {
 public:
     /// Set by the level's box set for the tickets that the chosen difficulty shows.
     bool TicketVisible = false;
     RaceLogic::enItem itemType = RaceLogic::enItem::Rubin;
     int amount = 0;
+    /// The item's animated look, optional: it shows the sub-objects of the item's kind.
+    zx::Ref<BoostAnimator> _BoostAnimator;
     bool collected = false;
     /// The two tags that count as the player's car.
     std::string CarMainChild = "CarMainChild";

@@ -64,23 +64,34 @@ void ObjectActor::HealthCheck() {
     ObjectDestroy();
 }
 
-std::string_view ObjectActor::variantName() const {
+std::string_view ObjectActor::variantName(ObjectScraps::ScrapType type, ObjectScraps::Barrel barrel,
+                                          ObjectScraps::Aztec aztec, ObjectScraps::Box box,
+                                          ObjectScraps::Platform platform,
+                                          ObjectScraps::Steel steel, ObjectScraps::Tree tree) {
     using T = ObjectScraps::ScrapType;
-    switch (ScrapType) {
+    switch (type) {
         case T::Barrel:
-            return zx::enumName(scrapBarrel);
+            return zx::enumName(barrel);
         case T::Aztec:
-            return zx::enumName(scrapAztec);
+            return zx::enumName(aztec);
         case T::Box:
-            return zx::enumName(scrapBox);
+            return zx::enumName(box);
         case T::Platform:
-            return zx::enumName(scrapPlatform);
+            return zx::enumName(platform);
         case T::Steel:
-            return zx::enumName(scrapSteel);
+            return zx::enumName(steel);
         case T::Tree:
-            return zx::enumName(scrapTree);
+            return zx::enumName(tree);
     }
     return {};
+}
+
+void ObjectActor::spawnScraps(zx::Vec2 at, ObjectScraps::ScrapType type, std::string_view variant,
+                              float sizeMin, float sizeMax) {
+    const int kind = int(type);
+    if (kind >= 0 && kind <= 5)
+        Pool::ScrapObject(at, PoolKind::Scraps(kind + int(Pool::Scraps::Barrel)), variant, sizeMin,
+                          sizeMax);
 }
 
 void ObjectActor::ObjectDestroy() {
@@ -91,11 +102,7 @@ void ObjectActor::ObjectDestroy() {
         a.Crusher.IncreaseCounter(1, kCrusher);
         a.Destroyer.IncreaseCounter(1, kDestroyer);
         a.Tornado.IncreaseCounter(1, kTornado);
-        const int kind = int(ScrapType);
-        if (kind >= 0 && kind <= 5)
-            Pool::ScrapObject(object().position(),
-                              PoolKind::Scraps(kind + int(Pool::Scraps::Barrel)), variantName(),
-                              sizePercentMin, sizePercentMax);
+        spawnScraps(object().position(), ScrapType, variantName(), sizePercentMin, sizePercentMax);
     }
     object().setActive(false);
     SetSoudnExp(CrashSound);

@@ -74,9 +74,20 @@ public:
 
     bool broken() const { return broken_; }
 
+    /// The variant of the debris set named by `type`, out of one variant per set.
+    static std::string_view variantName(ObjectScraps::ScrapType type, ObjectScraps::Barrel barrel,
+                                        ObjectScraps::Aztec aztec, ObjectScraps::Box box,
+                                        ObjectScraps::Platform platform, ObjectScraps::Steel steel,
+                                        ObjectScraps::Tree tree);
+    /// A burst of the debris set of `type` (sets 0 to 5; any other spawns nothing).
+    static void spawnScraps(zx::Vec2 at, ObjectScraps::ScrapType type, std::string_view variant,
+                            float sizeMin, float sizeMax);
+
 private:
-    /// The debris set's variant that matches ScrapType.
-    std::string_view variantName() const;
+    std::string_view variantName() const {
+        return variantName(ScrapType, scrapBarrel, scrapAztec, scrapBox, scrapPlatform, scrapSteel,
+                           scrapTree);
+    }
     bool broken_ = false;
 };
 

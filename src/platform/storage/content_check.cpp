@@ -22,6 +22,11 @@ std::vector<ContentCheck::ComponentChecker>& checkers() {
     return all;
 }
 
+std::vector<ContentCheck::AssetChecker>& assetCheckers() {
+    static std::vector<ContentCheck::AssetChecker> all;
+    return all;
+}
+
 /// Finds the records that name a handler on a target ({target, handler}: button calls and the
 /// like) among a component's fields.
 class HandlerCallFinder : public Fields {
@@ -83,6 +88,10 @@ void ContentCheck::addChecker(ComponentChecker checker) {
     checkers().push_back(std::move(checker));
 }
 
+void ContentCheck::addAssetChecker(AssetChecker checker) {
+    assetCheckers().push_back(std::move(checker));
+}
+
 bool ContentCheck::known(std::string_view kind, std::string_view name) {
     auto it = namespaces().find(kind);
     return it == namespaces().end() || it->second(name);
@@ -95,6 +104,10 @@ void ContentCheck::report(const Component& component, std::string message) {
     problems_.push_back(
         {place.file, place.line,
          fmt::format("{} ({}): {}", component.object().path(), component.typeName(), message)});
+}
+
+void ContentCheck::report(std::string file, int line, std::string message) {
+    problems_.push_back({std::move(file), line, std::move(message)});
 }
 
 void ContentCheck::expectName(const Component& component, std::string_view kind,
@@ -182,6 +195,7 @@ LoadProblems ContentCheck::run() {
     }
     // Clips that no player names are read too, so that their own faults show.
     for (const std::string& name : resources_.names("clips")) resources_.clip(name, &problems_);
+    for (const auto& checker : assetCheckers()) checker(*this);
     std::stable_sort(problems_.begin(), problems_.end(), [](const auto& a, const auto& b) {
         return std::tie(a.file, a.line) < std::tie(b.file, b.line);
     });

@@ -19,12 +19,16 @@ public:
     using NameLookup = std::function<bool(std::string_view name)>;
     /// Looks at one component of a scene or template and reports through the check.
     using ComponentChecker = std::function<void(Component& component, ContentCheck& check)>;
+    /// Looks at content that is neither a scene, a template nor a clip (the language databases).
+    using AssetChecker = std::function<void(ContentCheck& check)>;
 
     /// Registers a namespace (see ZX_CONTENT_NAMESPACE); returns the lookup it replaces, if any,
     /// and an empty lookup removes the namespace.
     static NameLookup addNamespace(std::string kind, NameLookup exists);
     /// Registers a checker of components (see ZX_CONTENT_CHECKER).
     static void addChecker(ComponentChecker checker);
+    /// Registers a checker of other content (see ZX_CONTENT_ASSET_CHECKER).
+    static void addAssetChecker(AssetChecker checker);
 
     explicit ContentCheck(Resources& resources) : resources_(resources) {}
 
@@ -34,6 +38,8 @@ public:
     // ---- for checkers ----
     /// Reports a fault of a component, at the line that wrote it.
     void report(const Component& component, std::string message);
+    /// Reports a fault at a line of a file (relative to the assets folder; 0 for the whole file).
+    void report(std::string file, int line, std::string message);
     /// Reports `name` when its namespace is registered and does not hold it.
     void expectName(const Component& component, std::string_view kind, std::string_view name);
     /// Whether a namespace holds a name; true when no one registered the namespace.
@@ -64,6 +70,13 @@ private:
     static const bool zxContentChecker_##Id = [] { \
         ::zx::ContentCheck::addChecker(Checker);   \
         return true;                               \
+    }()
+
+/// Registers a checker of other content from its owner's source file.
+#define ZX_CONTENT_ASSET_CHECKER(Id, Checker)           \
+    static const bool zxContentAssetChecker_##Id = [] { \
+        ::zx::ContentCheck::addAssetChecker(Checker);   \
+        return true;                                    \
     }()
 
 }  // namespace zx

@@ -13,8 +13,11 @@
 #include "core/save/progress.h"
 #include "enemies/car2d_ai_controller.h"
 #include "enemies/enemy_race_link.h"
+#include "objects/bonuses/super_bonuses_manager.h"
+#include "objects/critters/space_trash.h"
 #include "platform/device/app_state.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/render/follow_camera.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/registry.h"
@@ -136,6 +139,10 @@ void RaceLogic::Start1() {
     OnRubinsCollect.add(this, &RaceLogic::SetRubins);
     OnRubinsAICollect.add(this, &RaceLogic::SetRubinsAI);
     OnRubinsBonusCollect.add(this, &RaceLogic::SetRubinsBonus);
+    // The super bonuses hover around the race camera and see the race's live enemy list.
+    zx::Camera* camera = zx::Camera::main();
+    zx::Object* view = follow ? &follow->object() : camera ? &camera->object() : nullptr;
+    SuperBonusesManager::instance().Init(view, &race->activeAIs);
     if (save::Shop::CarInfo* info = Progress::shop().Car()) info->id = Progress::shop().activeCar;
     start(StartRace());
 }
@@ -180,6 +187,7 @@ zx::Routine RaceLogic::StartRace() {
     reviveUSE = false;
     gameStarted = false;
     if (Pool::exists()) Pool::instance().Stop();
+    if (SuperBonusesManager::HasInstance()) SuperBonusesManager::instance().Stop();
     if (gui && gui->uIControlMessenger) {
         gui->uIControlMessenger->SetTurboButtonState(false);
         gui->uIControlMessenger->SetBombButtonState(false);
@@ -194,7 +202,8 @@ zx::Routine RaceLogic::StartRace() {
     // The car's health counts the chosen difficulty once, whatever the previous race chose.
     car->ApplyDifficultyHealth();
     showTicketSlots();
-    if (OnPlayClickAct && Game::currentState() != Game::gameState::Tutorial) OnPlayClickAct();
+    if (OnPlayClickAct && !startByPlayButton && Game::currentState() != Game::gameState::Tutorial)
+        OnPlayClickAct();
     if (gui) {
         if (gui->interface_messanger) gui->interface_messanger->Block = false;
         if (gui->interface_CarInfoBars) gui->interface_CarInfoBars->Show();
@@ -203,6 +212,11 @@ zx::Routine RaceLogic::StartRace() {
     }
     for (auto& registration : std::exchange(NonInitedAI, {})) registration();
     ShowPreRaceBoosts();
+    // A level with a band of critters gathers it about the car at every start.
+    if (SpaceTrashGenerator* trash = SpaceTrashGenerator::existing()) {
+        trash->SetTarget(&car->object());
+        trash->RefreshTrash();
+    }
     Audio::Play("gfx_gamestart_02_sn");
     if (gui && gui->interface_CarInfoBars) {
         if (save::Shop::CarInfo* info = Progress::shop().Car())

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/save/shop.h"
+#include "objects/effects/effect_selection.h"
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
 #include "platform/scene/object.h"
@@ -30,10 +31,13 @@ class PauseView;
 class RaceManager;
 class ResultShopController;
 class ResultView;
+class UIBoostTimer;
 
 class RaceLogic : public zx::Component {
 public:
     static constexpr const char* objectName = "_raceLogic";
+    /// The tutorial race's level scene, which is opened on its own.
+    static constexpr const char* tutorialScene = "1_0";
 
     /// Pickup kinds.
     enum class enItem {
@@ -80,6 +84,8 @@ public:
     bool isRestoreBoostWasShowed = false;
     bool gameStarted = false;
     bool DifficultChoosen = false;
+    /// The start portal releases the car only on the play button (the tutorial race).
+    bool startByPlayButton = false;
     bool chekSparkl = true;
     bool GoMarkerDeath = false;
     long long GoMarkerDeathFrame = 0;  ///< The frame on which the revive raised GoMarkerDeath.
@@ -103,6 +109,11 @@ public:
     static inline bool HamsterIsActive = false;
     static inline bool DontBlockMusic = false;
     static inline bool needRateUs = false;
+    /// Game overs counted on the level `lossLevel`; the fifth opens the consolation window and
+    /// starts the count again. A loss on another level starts it at one.
+    static constexpr int lossesForConsolation = 5;
+    static inline int lossesOnLevel = 0;
+    static inline std::string lossLevel;
 
     /// The controller of the race scene, made on first use.
     static RaceLogic& instance();
@@ -143,8 +154,22 @@ public:
     void SetHamster();
     void WinRace();
 
+    // ---- super bonuses ----
+    /// The popup word of a super bonus by its pickup code: thunder (Cloud), meteor (Metor),
+    /// iceage (Freeze), enigma (Enigma), Slowdown (Slowdown); nothing for other codes.
+    void textSB(int item);
+    /// Shows the HUD red button; `callback` runs once, when the player pushes it.
+    void MakeRedButton(std::function<void()> callback);
+    /// The HUD timer of the running super bonus; none without a HUD.
+    UIBoostTimer* GetBoostersForCloud() const;
+
     // ---- finish, death and revive ----
     void OnFinish1() { OnFinish(); }
+    /// The tutorial's own finish has ended the race: a later death or portal changes nothing.
+    void MarkTutorialWon() {
+        outcome_ = Outcome::Won;
+        RaceIsFinished = true;
+    }
     void OnFinish();
     void OnDie();
     void EndRace(bool instaEnd);
@@ -168,6 +193,8 @@ public:
     void NextFromResult();
     void RestartFromResult();
     void LevelsFromResult();
+    /// Leaves the race for the level map.
+    void LeaveForMap();
     /// The pause window's switches, after it has changed the saved one.
     void SoundSwitched();
     void MusicSwitched();
@@ -200,6 +227,8 @@ private:
     void showTicketSlots();
     void ShowPreRaceBoosts();
     void queueBonusIcon(enItem item);
+    /// Plays the pickup's column over the car.
+    void showColumn(efekt_selection::change column);
     /// The HUD's eat bar, 0..1, and whether its panel shows.
     void setEatBar(float fill, bool shown);
     void emptyEatBar();
@@ -220,6 +249,7 @@ private:
     zx::Routine FunctionAfterFinish(float delay, bool withBoxes);
     zx::Routine WaitSomeTime();
     zx::Routine loss();
+    void countLoss();
     zx::Routine GateWayCycle();
     static bool missionRace();
     /// Hides the gauges, the controls and the position bar; at the race's end the words too.

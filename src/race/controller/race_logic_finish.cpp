@@ -20,6 +20,7 @@
 #include "race/missions/missions_manager.h"
 #include "race/windows/rewive_controler.h"
 #include "rewards/boxes/ticket_interface.h"
+#include "rewards/fortune/fortune_model.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/publisher/gevo.h"
 #include "world/streaming/new_level_generator.h"
@@ -253,6 +254,17 @@ void RaceLogic::GameOver() {
     start(loss());
 }
 
+void RaceLogic::countLoss() {
+    const std::string here = levelSceneName();
+    if (here != lossLevel) {
+        lossLevel = here;
+        lossesOnLevel = 0;
+    }
+    if (++lossesOnLevel < lossesForConsolation) return;
+    lossesOnLevel = 0;
+    Never_giveup_window::Init({});
+}
+
 zx::Routine RaceLogic::loss() {
     emptyEatBar();
     hideRedButton();
@@ -276,10 +288,12 @@ zx::Routine RaceLogic::loss() {
     SetScreenShot();
     Audio::Stop(std::nullopt);
     Audio::Play("gui_lose_screen");
-    if (Progress::shop().arena)
+    if (Progress::shop().arena) {
         openArenaBriefing(true, "lose");
-    else
+    } else {
         showResult(false, true);
+        countLoss();
+    }
     Progress::achievements().rubiesHighscore += collected;
     AnalyticsManager::LogEvent(EventCategory::result_level, EventAction::lose, levelSceneName());
 }

@@ -60,6 +60,10 @@ void RaceLogic::onAppPause(bool paused) {
 
 void RaceLogic::Restart() {
     GoMarkerDeath = false;
+    if (levelSceneName() == tutorialScene) {
+        loadRace(pack, level);
+        return;
+    }
     save::Shop& shop = Progress::shop();
     // An arena fight starts over on its own track: the passes are counted again from the first
     // and the car sets off forwards. The stored level is the last ordinary one, not the arena.
@@ -87,9 +91,15 @@ void RaceLogic::LoadLevel(int nextLevel, bool) {
 }
 
 void RaceLogic::loadRace(int racePack, int raceLevel) {
-    Game::LoadLevel("Race", false);
     zx::engine().time().setTimeScale(1);
-    Game::LoadLevelAdditive(fmt::format("{}_{}", racePack, raceLevel));
+    const std::string levelScene = fmt::format("{}_{}", racePack, raceLevel);
+    // The tutorial level brings its own entrance: it is loaded alone, never over "Race".
+    if (levelScene == tutorialScene) {
+        Game::LoadLevel(levelScene, false);
+        return;
+    }
+    Game::LoadLevel("Race", false);
+    Game::LoadLevelAdditive(levelScene);
 }
 
 void RaceLogic::NextFromResult() {
@@ -104,6 +114,12 @@ void RaceLogic::RestartFromResult() {
 }
 
 void RaceLogic::LevelsFromResult() {
+    LeaveForMap();
+}
+
+void RaceLogic::LeaveForMap() {
+    // A tutorial left for the map is over: the races after it pay and open levels again.
+    Progress::shop().tutorial = false;
     Game::LoadLevel("Levels", false);
 }
 

@@ -5,6 +5,8 @@
 #include "core/config/level_difficulty_settings.h"
 #include "core/save/progress.h"
 #include "enemies/car2d_ai_controller.h"
+#include "objects/bonuses/super_bonuses_manager.h"
+#include "objects/effects/effect_selection.h"
 #include "platform/scene/engine.h"
 #include "race/controller/race_logic.h"
 #include "race/controller/race_manager.h"
@@ -26,6 +28,22 @@ using Word = GUIInterfaceMessage::Words;
 
 constexpr float kWinLead = 6;  ///< Units before the finish that the win cheat puts the car.
 constexpr float kWinLift = 3;
+
+SuperBonusesManager::enBonus superBonusOf(RaceLogic::enItem item) {
+    using Bonus = SuperBonusesManager::enBonus;
+    switch (item) {
+        case RaceLogic::enItem::Cloud:
+            return Bonus::Cloud;
+        case RaceLogic::enItem::Metor:
+            return Bonus::Metor;
+        case RaceLogic::enItem::Freeze:
+            return Bonus::Freeze;
+        case RaceLogic::enItem::Slowdown:
+            return Bonus::Slowdown;
+        default:
+            return Bonus::Enigma;
+    }
+}
 
 }  // namespace
 
@@ -56,17 +74,20 @@ void RaceLogic::Collect(enItem item, int amount) {
             Audio::Play("bns_health_pickup_sn");
             if (bars) bars->ChangeHealth();
             MissionsManager::Instance().OnHeal();
+            showColumn(efekt_selection::change::eheal);
             break;
         case enItem::Nitro:
             car->TurboModule().Increase(float(HamsterIsActive ? amount * 2 : amount));
             Audio::Play("bns_turbo_pickup_sn");
             if (bars) bars->ChangeTurbo();
             MissionsManager::Instance().OnNitro();
+            showColumn(efekt_selection::change::eturbo);
             break;
         case enItem::Rocket:
             Audio::Play("bns_bomb_pickup_sn");
             car->BombModule().Increase(BombIsActive ? amount * 2 : amount);
             MissionsManager::Instance().OnBomb();
+            showColumn(efekt_selection::change::ebomb);
             break;
         case enItem::Flip:
             Audio::Play("bns_turbo_pickup_sn");
@@ -79,11 +100,21 @@ void RaceLogic::Collect(enItem item, int amount) {
         case enItem::Freeze:
         case enItem::Slowdown:
             queueBonusIcon(item);
+            SuperBonusesManager::instance().ActiveBonus(superBonusOf(item));
             break;
         case enItem::Enigma:
+            SuperBonusesManager::instance().ActiveBonus(SuperBonusesManager::enBonus::Enigma);
+            break;
         case enItem::Ticket:
             break;
     }
+}
+
+void RaceLogic::showColumn(efekt_selection::change column) {
+    efekt_selection* selection = car->object().get<efekt_selection>();
+    if (!selection) return;
+    selection->Change = column;
+    selection->Pusk();
 }
 
 void RaceLogic::queueBonusIcon(enItem item) {
@@ -97,6 +128,38 @@ void RaceLogic::queueBonusIcon(enItem item) {
     for (auto& queued : forRedButton)
         if (queued) queued->setActive(false);
     forRedButton.front()->setActive(true);
+}
+
+// ---- super bonuses ----
+
+void RaceLogic::textSB(int item) {
+    switch (enItem(item)) {
+        case enItem::Cloud:
+            showPopup(Word::thunder);
+            break;
+        case enItem::Metor:
+            showPopup(Word::meteor);
+            break;
+        case enItem::Freeze:
+            showPopup(Word::iceage);
+            break;
+        case enItem::Enigma:
+            showPopup(Word::enigma);
+            break;
+        case enItem::Slowdown:
+            showPopup(Word::Slowdown);
+            break;
+        default:
+            break;
+    }
+}
+
+void RaceLogic::MakeRedButton(std::function<void()> callback) {
+    if (gui) gui->MakeRedButton(std::move(callback));
+}
+
+UIBoostTimer* RaceLogic::GetBoostersForCloud() const {
+    return gui ? gui->interface_BoostTimer.get() : nullptr;
 }
 
 void RaceLogic::CollectTicket(int posX, zx::Vec2 realPos) {

@@ -74,7 +74,9 @@ void RaceLogic::showPause() {
             Game::OnStateChange(Game::gameState::PreRace);
             instance().Restart();
         },
-        [] { Game::LoadLevel("Levels", false); },
+        [] {
+            if (HasInstance()) instance().LeaveForMap();
+        },
         [] {
             if (HasInstance()) instance().SoundSwitched();
         },

@@ -1,5 +1,6 @@
 // The test driver's race commands: `skip-intro` to the level map, `race PACK LEVEL DIFFICULTY`
-// started as the map starts it, the `autopilot`, and the `monkey` that presses anything.
+// started as the map starts it (on a level scene of its own when one is named), the
+// `autopilot`, and the `monkey` that presses anything.
 #include "core/fuel/game_energy_logic.h"
 #include "core/game/game.h"
 #include "core/save/progress.h"
@@ -61,7 +62,8 @@ zx::DriveResult race(zx::Driver& d, const std::vector<std::string>& args) {
     const auto difficulty = difficultyNamed(args[2]);
     if (!difficulty) return zx::DriveResult::fail("the difficulty is easy, hard or nightmare");
     const int p = int(*pack), l = int(*level);
-    const std::string scene = fmt::format("{}_{}", p, l);
+    // A level scene of its own (the showcase) races as the pack's level it is given.
+    const std::string scene = args.size() > 3 ? args[3] : fmt::format("{}_{}", p, l);
     if (!d.engine().scenes().exists(scene))
         return zx::DriveResult::fail(fmt::format("no level scene {}", scene));
 
@@ -168,7 +170,8 @@ zx::DriveResult monkey(zx::Driver& d, const std::vector<std::string>& args) {
 }
 
 const zx::DriveCommand skipIntroCommand{"skip-intro", "skip-intro", 0, 0, &skipIntro};
-const zx::DriveCommand raceCommand{"race", "race PACK LEVEL easy|hard|nightmare", 3, 3, &race};
+const zx::DriveCommand raceCommand{"race", "race PACK LEVEL easy|hard|nightmare [SCENE]", 3, 4,
+                                   &race};
 const zx::DriveCommand autopilotCommand{"autopilot", "autopilot on|off", 1, 1, &autopilot};
 const zx::DriveCommand cheatCommand{"cheat", "cheat End|Win", 1, 1, &cheat};
 const zx::DriveCommand monkeyCommand{"monkey", "monkey SECONDS", 1, 1, &monkey};

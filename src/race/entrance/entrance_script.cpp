@@ -7,6 +7,7 @@
 #include "core/loading/preloader_canvas.h"
 #include "core/pool/pool.h"
 #include "core/save/progress.h"
+#include "objects/effects/effect_selection.h"
 #include "platform/device/log.h"
 #include "platform/physics/body.h"
 #include "platform/physics/physics_world.h"
@@ -95,6 +96,19 @@ zx::Routine EntranceScript::bar(float percent) {
     co_await preloader_->MoveToBy(percent, 0.1f, false);
 }
 
+zx::Ref<PreloaderCanvas> EntranceScript::findOverlay(bool test) {
+    if (test) return {};
+    zx::Object* overlay = zx::engine().scenes().find(PreloaderCanvas::objectName);
+    return overlay ? zx::Ref<PreloaderCanvas>(overlay->get<PreloaderCanvas>())
+                   : zx::Ref<PreloaderCanvas>();
+}
+
+void EntranceScript::markLevelPlayed() {
+    save::Levels& levels = Progress::levels();
+    const int played = (levels.active_pack - 1) * 9 + levels.active_level;
+    levels.monstro_max_level_played = std::max(levels.monstro_max_level_played, played);
+}
+
 zx::Routine EntranceScript::Init() {
     co_await zx::nextFrame();
     zx::SceneManager& scenes = zx::engine().scenes();
@@ -103,9 +117,7 @@ zx::Routine EntranceScript::Init() {
     const std::string sceneName = scenes.active() ? scenes.active()->name() : std::string();
     test_ = sceneName != "Race";
     arena = sceneName == "Arena";
-    if (!test_)
-        if (zx::Object* overlay = scenes.find(PreloaderCanvas::objectName))
-            preloader_ = zx::Ref<PreloaderCanvas>(overlay->get<PreloaderCanvas>());
+    preloader_ = findOverlay(test_);
     co_await bar(0.1f);
 
     save::Levels& levels = Progress::levels();
@@ -156,6 +168,10 @@ zx::Routine EntranceScript::Init() {
     co_await bar(0.8f);
 
     if (body) body->setType(zx::BodyType::Dynamic);
+    co_await handOver(pack, level);
+}
+
+zx::Routine EntranceScript::handOver(int pack, int level) {
     RaceLogic& logic = RaceLogic::instance();
     logic.DifficultChoosen = false;
     const bool windowless = Progress::shop().MissionPlayedNow || Progress::shop().arena;
@@ -172,8 +188,7 @@ zx::Routine EntranceScript::Init() {
     co_await bar(0.99f);
     Game::OnStateChange(Game::gameState::PreRace);
     if (preloader_) preloader_->Hide();
-    const int played = (levels.active_pack - 1) * 9 + levels.active_level;
-    levels.monstro_max_level_played = std::max(levels.monstro_max_level_played, played);
+    markLevelPlayed();
     zx::engine().time().setTimeScale(1);
     if (windowless) logic.DifficultChoosen = true;
     setupDone_ = true;
@@ -197,6 +212,8 @@ void EntranceScript::SpawnCar(zx::Vec2 position) {
     if (car->carHolder) car->carHolder->Setup();
     made->getOrAdd<CarRespawner>().CheckLayers();
     made->setSiblingIndex(0);
+    if (efekt_selection* selection = made->get<efekt_selection>())
+        start(efekt_selection::PrePlay(zx::Ref<efekt_selection>(selection)));
 }
 
 zx::Routine EntranceScript::SpawnGUI() {
@@ -225,7 +242,7 @@ void EntranceScript::AddNewCanera(zx::Object& start) {
 }
 
 void EntranceScript::SpawnParallax(int pack, zx::Object& carObject, float startGround) {
-    const float height = parallaxHeight(pack, startGround, carObject.position().y);
+    const float height = backgroundHeight(pack, startGround, carObject.position().y);
     zx::Object* background = resources().instantiate(fmt::format("parallax_{}", pack));
     if (!background) background = resources().instantiate("parallax_1");
     if (!background) return;

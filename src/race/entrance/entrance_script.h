@@ -39,15 +39,32 @@ public:
 
     void fields(zx::Fields& f) override { f("arena", arena); }
     void onEnable() override;
+    virtual ~EntranceScript() = default;
 
     /// Pack and level of a level scene's name ("3_4"); pack 1, level 1 for any other name.
     static std::pair<int, int> packAndLevelOf(std::string_view sceneName);
     /// The height of the pack's background over the ground under the start.
     static float parallaxHeight(int pack, float startGround, float carY);
 
+protected:
+    /// The loading overlay of a race loaded over "Race"; none for a level opened on its own.
+    virtual zx::Ref<PreloaderCanvas> findOverlay(bool test);
+    /// The height of the background for the pack, over the ground under the start.
+    virtual float backgroundHeight(int pack, float startGround, float carY) const {
+        return parallaxHeight(pack, startGround, carY);
+    }
+    /// The steps after the camera: the difficulty, the hand-over to the race controller and the
+    /// overlay's end.
+    virtual zx::Routine handOver(int pack, int level);
+    zx::Routine bar(float percent);
+    /// Raises the encyclopedia's furthest level played to this race's, once the set-up ends.
+    static void markLevelPlayed();
+
+    bool test_ = false;
+    zx::Ref<PreloaderCanvas> preloader_;
+
 private:
     zx::Routine Init();
-    zx::Routine bar(float percent);
     zx::Routine SpawnGUI();
     zx::Routine DifficultyShow(int pack, int level);
     void SpawnCar(zx::Vec2 position);
@@ -57,11 +74,9 @@ private:
     static void replaceUnboughtCar();
     void chosen();
 
-    bool test_ = false;
     /// The difficulty was chosen; the entrance stands down once its set-up has ended.
     bool choiceMade_ = false;
     bool setupDone_ = false;
-    zx::Ref<PreloaderCanvas> preloader_;
 };
 
 }  // namespace game

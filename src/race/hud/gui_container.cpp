@@ -1,5 +1,6 @@
 #include "race/hud/gui_container.h"
 
+#include "menus/tutorial/tutorial_race_zbx2.h"
 #include "platform/anim/animation.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -53,13 +54,14 @@ void GuiContainer::fields(zx::Fields& f) {
         "uIControlMessenger", uIControlMessenger)("interface_PositionBar", interface_PositionBar)(
         "interface_CarInfoBars", interface_CarInfoBars)("interface_rewive", interface_rewive)(
         "interface_BoostTimer", interface_BoostTimer)("interface_messanger", interface_messanger)(
-        "guiMissions", guiMissions)("DebugObjects", DebugObjects)("redButton", redButton)(
-        "buttonRedButton", buttonRedButton)("animRedButtonBlock", animRedButtonBlock)(
-        "animRedButton", animRedButton)("RED_BTN_SHOW", RED_BTN_SHOW)("RED_BTN_HIDE", RED_BTN_HIDE)(
-        "RED_BTN_ALARM", RED_BTN_ALARM)("RED_BTN_PUSH", RED_BTN_PUSH)("cloud", cloud)(
-        "freeze", freeze)("armagedon", armagedon)("sleep", sleep)("buttonIsPushed", buttonIsPushed)(
-        "boosters", boosters)("Boxes", Boxes)("box", box)("boxAnim", boxAnim)(
-        "BOX_SCALE", BOX_SCALE)("BOX_FLY", BOX_FLY)("boxParticlesContainer", boxParticlesContainer)(
+        "guiMissions", guiMissions)("GUItutorial", GUItutorial)("DebugObjects", DebugObjects)(
+        "redButton", redButton)("buttonRedButton", buttonRedButton)(
+        "animRedButtonBlock", animRedButtonBlock)("animRedButton", animRedButton)(
+        "RED_BTN_SHOW", RED_BTN_SHOW)("RED_BTN_HIDE", RED_BTN_HIDE)("RED_BTN_ALARM", RED_BTN_ALARM)(
+        "RED_BTN_PUSH", RED_BTN_PUSH)("cloud", cloud)("freeze", freeze)("armagedon", armagedon)(
+        "sleep", sleep)("buttonIsPushed", buttonIsPushed)("boosters", boosters)("Boxes", Boxes)(
+        "box", box)("boxAnim", boxAnim)("BOX_SCALE", BOX_SCALE)("BOX_FLY", BOX_FLY)(
+        "boxParticlesContainer", boxParticlesContainer)(
         "boxFinalPositionContainers", boxFinalPositionContainers)("boxParticles", boxParticles)(
         "boxFlyTime", boxFlyTime)("boxFlyOffset", boxFlyOffset)(
         "boxParticlesDelay", boxParticlesDelay)("boxParticlesDelayMax", boxParticlesDelayMax)(

@@ -26,6 +26,7 @@ class UICarInfoFields;
 class UIControlMessenger;
 class UIPositionBar;
 class rewiveControler;
+class tutorialRaceZbx2;
 
 class GuiContainer : public zx::Component {
 public:
@@ -53,6 +54,7 @@ public:
     zx::Ref<UIBoostTimer> interface_BoostTimer;
     zx::Ref<GUIInterfaceMessage> interface_messanger;
     zx::Ref<GuiMissions> guiMissions;
+    zx::Ref<tutorialRaceZbx2> GUItutorial;  ///< The tutorial race's hints over the controls.
     std::vector<zx::Ref<zx::Object>> DebugObjects;
 
     zx::Ref<zx::Object> redButton;

@@ -14,6 +14,11 @@ void UIBoostTimer::fields(zx::Fields& f) {
 }
 
 void UIBoostTimer::StartTimer(float _time, const std::string& name) {
+    // A bonus that follows straight on from another takes the timer over: the old countdown
+    // would otherwise run on beside the new one and use up its time twice as fast.
+    stopAllRoutines();
+    for (const TimerSettings& icon : Icons)
+        if (icon.obj) icon.obj->setActive(false);
     number = 0;
     for (int i = 0; i < int(Icons.size()); ++i)
         if (Icons[size_t(i)].Name == name) {

@@ -159,7 +159,12 @@ void UIControlMessenger::Show(bool anim) {
     } else {
         showButtons(true);
     }
-    if (buttonPause) buttonPause->object().setActive(true);
+    if (buttonPause) buttonPause->object().setActive(pauseAllowed_);
+}
+
+void UIControlMessenger::SetPauseAllowed(bool allowed) {
+    pauseAllowed_ = allowed;
+    if (buttonPause && !allowed) buttonPause->object().setActive(false);
 }
 
 void UIControlMessenger::Hide(bool anim) {

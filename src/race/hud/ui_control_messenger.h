@@ -48,6 +48,8 @@ public:
     void SetLeftTiltButtonState(bool enabled);
     void SetRightTiltButtonState(bool enabled);
     void Show(bool anim);
+    /// Whether Show brings the pause button back; the tutorial race has none.
+    void SetPauseAllowed(bool allowed);
     void Hide(bool anim);
 
     void TiltLeftOn();
@@ -61,6 +63,7 @@ public:
     void dpauseOn();
 
 private:
+    bool pauseAllowed_ = true;
     void bindButtons();
     void showButtons(bool visible);
     bool buttonsBound_ = false;

@@ -199,6 +199,14 @@ std::optional<LevelFile> readLevelFile(const zx::YamlText& text, zx::LoadProblem
             }
         } else if (key == "decor") {
             readScatter(r, v, level.decor);
+        } else if (key == "finishGate") {
+            if (auto t = r.text_(v, key, "finishGate")) level.finishGate = *t;
+        } else if (key == "roots") {
+            const auto* list = v.as<zx::ValueList>();
+            if (!list) r.fail(key, "roots is a list of template names");
+            for (size_t i = 0; list && i < list->size(); ++i)
+                if (auto t = r.text_((*list)[i], fmt::format("roots[{}]", i), "a template"))
+                    level.roots.push_back(*t);
         } else {
             r.fail(key, fmt::format("unknown key \"{}\"", key));
         }

@@ -51,6 +51,9 @@ struct LevelFile {
     float start = 6;                ///< Where the start stands, along the ground.
     float finish = 12;              ///< How far before the end of the ground the finish stands.
     float bottom = 14;              ///< Depth of the ground below its lowest point; pit floors too.
+    std::string finishGate = "FinishPortal";  ///< The template of the gate at the finish.
+    /// Templates made whole beside the ground, for a level that runs without the race scene.
+    std::vector<std::string> roots;
     std::vector<LevelPiece> pieces;
     std::vector<LevelThing> things;
     LevelScatter decor;

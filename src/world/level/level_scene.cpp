@@ -180,6 +180,21 @@ struct Builder {
         if (zx::Object* o = instantiate(name, point)) o->setPosition(at);
     }
 
+    /// What a level opened on its own brings with it (its camera, entrance and overlay), under
+    /// one root so that they come and go with the level.
+    void roots() {
+        if (level.roots.empty()) return;
+        zx::Object& holder = scene.create("Scene");
+        for (const std::string& name : level.roots) {
+            if (!resources.hasTemplate(name)) {
+                fail(0, fmt::format("no template \"{}\" among the roots", name));
+                continue;
+            }
+            zx::Object* o = resources.instantiate(name, &holder);
+            if (o) o->setName(name.substr(name.rfind('/') + 1));
+        }
+    }
+
     static int groundLayer() { return zx::PhysicsWorld::current().layers().index("Ground"); }
     static zx::LayerMask groundMask() {
         const int layer = groundLayer();
@@ -229,7 +244,10 @@ struct Builder {
         zx::Object& finish = scene.create("Finish");
         finish.setPosition({finishX, groundBelow(finishX)});
         portal("StartPortal", start, {level.start, groundBelow(level.start)});
-        portal("FinishPortal", finish, {finishX, groundBelow(finishX)});
+        if (!resources.hasTemplate(level.finishGate))
+            fail(0, fmt::format("no finish gate \"{}\"", level.finishGate));
+        portal(level.finishGate, finish, {finishX, groundBelow(finishX)});
+        roots();
         zx::Object& bounds = scene.create("Bounds");
         wall(bounds, "WallBehindStart", -0.5f);
         wall(bounds, "WallAfterFinish", layout.endX() + 0.5f);

@@ -4,6 +4,7 @@
 #include "car/modules/health_module.h"
 #include "core/config/physics_settings.h"
 #include "enemies/car2d_ai_controller.h"
+#include "objects/setup/level_setup.h"
 #include "platform/physics/body.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
@@ -68,6 +69,10 @@ void NewEnemyGenerator::Init(std::vector<zx::Ref<zx::Object>> list, float distan
         if (car) enemiesDictionary.set(*car, car->get<Car2DAIController>());
     distanceToActivate = distance;
     placeOnStacks();
+}
+
+void NewEnemyGenerator::onStart() {
+    EnemyOrdersFixer::FixOrders(allItems);
 }
 
 void NewEnemyGenerator::onEnable() {

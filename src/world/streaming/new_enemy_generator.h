@@ -45,6 +45,8 @@ public:
 
     void fields(zx::Fields& f) override;
     void onEnable() override;
+    /// Spreads the enemy cars' drawing orders apart, once.
+    void onStart() override;
 
     void Init(std::vector<zx::Ref<zx::Object>> list, float distance) override;
     /// Sets a car down just inside the window's rear edge.

@@ -53,6 +53,18 @@ TEST_F(RaceBossTest, TheJawOpensOnceWhenTheCarComesNear) {
     EXPECT_EQ(b.stanMouth, omNomNomLogic::StanMouth::Open);
 }
 
+TEST_F(RaceBossTest, TheCarThatDrivesIntoTheMouthIsSwallowed) {
+    omNomNomLogic& b = boss(30);
+    run(0.1);
+    EXPECT_NE(b.stanMouth, omNomNomLogic::StanMouth::Eat);
+    // The boss comes down round the standing car, its mouth over it.
+    const zx::Vec2 mouth = b.CheckCarInOmNomNom->position() - b.object().position();
+    b.object().setPosition(car->object().position() - mouth);
+    run(0.1);
+    EXPECT_EQ(b.stanMouth, omNomNomLogic::StanMouth::Eat);
+    EXPECT_FALSE(b.CheckCarInOmNomNom->activeSelf()) << "one swallow";
+}
+
 TEST_F(RaceBossTest, ASwallowHoldsTheCarBitesOnceAndReleasesItFaster) {
     Car2DAIController& biter =
         *engine.system<zx::Resources>().instantiate("enemy_04_smarty")->get<Car2DAIController>();

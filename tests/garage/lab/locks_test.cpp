@@ -86,3 +86,33 @@ TEST_F(LabTest, TheLocatorShowsOneMaterialsPictureAndClosesOnce) {
     EXPECT_FALSE(window.activeSelf()) << "the running close still hides the window at its end";
     EXPECT_FALSE(locator.pressedClose);
 }
+
+TEST_F(Locks, TheLabsLaterBombAndGunCardsCarryTheirLocks) {
+    using O = ControllerLocsBombGuns::OPTIONS;
+    zx::Resources& resources = engine.system<zx::Resources>();
+    zx::Object* bombs = resources.instantiate("garage/shop/BombsPane");
+    zx::Object* guns = resources.instantiate("garage/shop/GunsPane");
+    ASSERT_TRUE(bombs && guns);
+    struct Case {
+        zx::Object* pane;
+        std::string card;
+        O type;
+        int number;
+    };
+    std::vector<Case> cases;
+    for (int n = 2; n <= 7; ++n)
+        cases.push_back({bombs, "Cards/Content/Bomb" + std::to_string(n), O::BOMBS, n});
+    for (int n = 2; n <= 4; ++n)
+        cases.push_back({guns, "Cards/Gun" + std::to_string(n), O::GUNS, n});
+    for (const Case& c : cases) {
+        zx::Object* card = c.pane->findChild(c.card);
+        ASSERT_NE(card, nullptr) << c.card;
+        auto* lock = card->getInChildren<ControllerLocsBombGuns>(true);
+        ASSERT_NE(lock, nullptr) << c.card;
+        EXPECT_EQ(lock->Type, c.type) << c.card;
+        EXPECT_EQ(lock->number, c.number) << c.card;
+        EXPECT_TRUE(lock->Loc->activeSelf()) << c.card << ": covered with no stars";
+    }
+    EXPECT_EQ(bombs->findChild("Cards/Content/Bomb1")->getInChildren<ControllerLocsBombGuns>(true),
+              nullptr);
+}

@@ -264,6 +264,15 @@ TEST_F(Hud, BonusTimerRunsItsTwoFillsOverTheBonusTime) {
 
     timer.StartTimer(2.0f, "Rainbow");
     EXPECT_TRUE(at("HUD/BoostTimer/Cloud").activeSelf()) << "an unknown name takes the first";
+
+    // A bonus that follows straight on takes the timer over for the whole of its own time.
+    timer.StartTimer(4.0f, "Frozen");
+    EXPECT_FALSE(at("HUD/BoostTimer/Cloud").activeSelf());
+    engine.run(3.9);
+    timer.StartTimer(4.0f, "Frozen");
+    engine.run(2.0);
+    EXPECT_TRUE(at("HUD/BoostTimer/Frozen").activeSelf());
+    EXPECT_NEAR(get<zx::Image>("HUD/BoostTimer/Frozen/Up").fillAmount, 0.5f, 0.03f);
 }
 
 TEST_F(Hud, GaugesCountersAndPopupWords) {

@@ -1,0 +1,9 @@
+#include "objects/markers/rope_line.h"
+
+#include "platform/scene/registry.h"
+
+namespace game {
+
+ZX_COMPONENT(RopeLine);
+
+}  // namespace game

@@ -1,0 +1,147 @@
+// More of the level kit: tunnel lights counted over the car's colliders, the quake's budget, the
+// crumbling piece that arms once released, the one-way slide, and the critter band's size and
+// its recycling of critters left behind.
+#include "car/look/car_holder.h"
+#include "core/pool/pool.h"
+#include "objects/critters/space_trash.h"
+#include "objects/markers/car_markers.h"
+#include "objects/movers/movers.h"
+#include "objects/objects_fixture.h"
+#include "objects/platforms/platforms.h"
+#include "objects/setup/level_setup.h"
+#include "platform/physics/body.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/sprite_renderer.h"
+
+#include <glm/geometric.hpp>
+
+#include <cmath>
+
+using namespace game;
+using namespace game::testing;
+
+TEST_F(ObjectsTest, TunnelLightsStayOnUntilTheCarsLastColliderLeaves) {
+    Car2DController& car = raceCar();
+    CarHolder& holder = *car.carHolder;
+    ASSERT_FALSE(holder.ligh.empty());
+    zx::Object& lights = *holder.ligh[size_t(holder.glowtipe)].obj.at(0);
+    auto& a = scene().create("tunnel_a").add<markerForTonel>();
+    auto& b = scene().create("tunnel_b").add<markerForTonel>();
+    zx::Object& hull = *car.object().findChild("Hull_0");
+    zx::Object& wheel = *car.WheelsTransforms().at(0);
+    a.onTriggerEnter(touchBy(hull));
+    a.onTriggerEnter(touchBy(wheel));
+    b.onTriggerEnter(touchBy(wheel));  // overlapping markers
+    EXPECT_TRUE(lights.activeSelf());
+    a.onTriggerExit(touchBy(wheel));
+    a.onTriggerExit(touchBy(hull));
+    EXPECT_TRUE(lights.activeSelf()) << "the wheel is still inside the second marker";
+    b.onTriggerExit(touchBy(wheel));
+    EXPECT_FALSE(lights.activeSelf());
+    EXPECT_EQ(holder.TonelCountEnter, 0);
+}
+
+TEST_F(ObjectsTest, AQuakeShakesForItsBudgetAndComesToRest) {
+    Car2DController& car = raceCar();
+    zx::Object& vault = scene().create("vault");
+    vault.setPosition({3, 2});
+    auto& q = scene().create("quake").add<markerjolting>();
+    q.Target = zx::Ref<zx::Object>(&vault);
+    q.timeof = 0.2f;  // about 12 pairs of offsets at 60 frames a second
+    q.onTriggerEnter(touchBy(car.object()));
+    run(0.03);
+    EXPECT_NE(vault.position(), zx::Vec2(3, 2));
+    const float d = glm::length(vault.position() - zx::Vec2(3, 2));
+    EXPECT_NEAR(d, d > 0.06f ? 0.05f * std::sqrt(2.0f) : 0.05f, 1e-4);
+    run(0.9);
+    EXPECT_NE(vault.position(), zx::Vec2(3, 2)) << "each pair lasts 0.1 s and a frame";
+    run(1.0);
+    EXPECT_EQ(vault.position(), zx::Vec2(3, 2));
+}
+
+TEST_F(ObjectsTest, ACrumblingPieceArmsHalfASecondAfterItIsReleased) {
+    raceCar();
+    Pool::instance().Init();
+    zx::Object& rock = scene().create("rock");
+    auto& body = rock.add<zx::Body>();
+    body.setType(zx::BodyType::Static);
+    auto& piece = rock.add<DestructableObject>();
+    zx::Object& ground = scene().create("ground");
+    run(0.1);
+    piece.onCollisionEnter(touchBy(ground));
+    EXPECT_TRUE(rock.activeSelf()) << "static: never armed";
+    body.setType(zx::BodyType::Dynamic);
+    body.setGravityScale(0);
+    run(0.45);
+    piece.onCollisionEnter(touchBy(ground));
+    EXPECT_TRUE(rock.activeSelf());
+    run(0.1);
+    EXPECT_TRUE(piece.wasActivated);
+    race.StartRace();  // the race runs (this bare race stops itself, having no finish)
+    piece.onCollisionEnter(touchBy(ground));
+    EXPECT_FALSE(rock.activeSelf());
+}
+
+TEST_F(ObjectsTest, AOneWaySlideEasesToItsEndAndTakesTheTargetOutOfCollisions) {
+    zx::Object& door = scene().create("door");
+    door.setPosition({0, 1});
+    auto& slide = scene().create("slide").add<TransformChanging>();
+    slide.CollideLayers = {"Car"};
+    slide.Target = zx::Ref<zx::Object>(&door);
+    slide.FinishPos = {0, 4};
+    slide._Time = 1;
+    slide.DisableLayer = true;
+    run(0.05);
+    zx::Object& prop = scene().create("prop");
+    slide.onTriggerEnter(touchBy(prop));
+    run(0.3);
+    EXPECT_EQ(door.position().y, 1) << "the layer Default does not start it";
+    Car2DController& car = raceCar();
+    slide.onTriggerEnter(touchBy(car.object()));
+    EXPECT_EQ(door.layer(), zx::PhysicsWorld::current().layers().index("NonCollision"));
+    run(0.3);
+    EXPECT_GT(door.position().y, 2.5) << "most of the way early";
+    run(0.8);
+    EXPECT_FLOAT_EQ(door.position().y, 5);
+    EXPECT_TRUE(slide.isChanged);
+}
+
+TEST_F(ObjectsTest, TheCritterBandRecyclesCrittersLeftBehind) {
+    Pool::instance().Init();
+    zx::Object& target = scene().create("car");
+    target.setPosition({100, 0});
+    auto& field = scene().create("_trash").add<SpaceTrashGenerator>();
+    EXPECT_EQ(&SpaceTrashGenerator::instance(), &field);
+    EXPECT_EQ(field.capacity(), 24) << "15 x 80 / 50";
+    field.SetTarget(&target);
+    run(0.05);
+    ASSERT_EQ(field.Objects.size(), 24u);
+    for (const auto& c : field.Objects) {
+        EXPECT_NEAR(c->position().x, 100, 40);
+        EXPECT_GE(c->position().y, 5);
+        EXPECT_LE(c->position().y, 20);
+    }
+    target.setPosition({140.1f, 0});  // every critter left of x 100.1 is now behind
+    run(0.1);
+    ASSERT_EQ(field.Objects.size(), 24u);
+    for (const auto& c : field.Objects) EXPECT_GE(c->position().x, 100.1f - 1e-3f);
+    field.Density = 0;
+    EXPECT_EQ(field.capacity(), 0) << "no density, no critters";
+}
+
+TEST_F(ObjectsTest, EnemyDrawingOrdersAreSpreadApartBelowTheirRoots) {
+    std::vector<zx::Ref<zx::Object>> enemies;
+    std::vector<zx::SpriteRenderer*> roots, parts;
+    for (int i = 0; i < 3; ++i) {
+        zx::Object& root = scene().create("enemy");
+        roots.push_back(&root.add<zx::SpriteRenderer>());
+        parts.push_back(&root.addChild("Look").addChild("Jaw").add<zx::SpriteRenderer>());
+        parts.back()->sortingOrder = 3;
+        enemies.emplace_back(&root);
+    }
+    EnemyOrdersFixer::FixOrders(enemies);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(parts[size_t(i)]->sortingOrder, 3 + 50 * (i + 1));
+        EXPECT_EQ(roots[size_t(i)]->sortingOrder, 0);
+    }
+}
