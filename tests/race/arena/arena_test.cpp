@@ -111,6 +111,9 @@ TEST_F(Briefing, TheFeeMustBeExceededToFight) {
     briefing.GoPress();
     EXPECT_FALSE(Progress::shop().arena);
     EXPECT_EQ(Progress::shop().currency, 750);
+    runUntil([&] { return engine.scenes().isLoaded("Shop"); }, 5);
+    EXPECT_TRUE(engine.scenes().isLoaded("Shop")) << "the rubies window offers rubies";
+    frames(30);
     Progress::shop().currency = 751;
     briefing.GoPress();
     EXPECT_TRUE(Progress::shop().arena);
