@@ -135,6 +135,19 @@ DriveResult expectText(Driver& d, const std::vector<std::string>& args) {
     return DriveResult::fail("it shows \"" + label->text + "\"");
 }
 
+/// Lists every label on screen whose words do not fit its rectangle; fails when there is one.
+DriveResult cutOff(Driver& d, const std::vector<std::string>&) {
+    int cut = 0;
+    forEachObject(d.engine(), [&](Object& o) {
+        Text* label = o.get<Text>();
+        if (!label || !o.activeInHierarchy() || !label->enabled() || !label->overflows()) return;
+        d.out() << "cut  " << o.path() << " \"" << label->text << "\"\n";
+        ++cut;
+    });
+    if (cut == 0) return {};
+    return DriveResult::fail(fmt::format("{} label{} cut off", cut, cut == 1 ? " is" : "s are"));
+}
+
 DriveResult shot(Driver& d, const std::vector<std::string>& args) {
     if (!args[0].ends_with(".png")) return DriveResult::fail("the picture is a .png file");
     if (!d.engine().system<RenderSystem>().screenshot(args[0]))
@@ -148,6 +161,7 @@ const DriveCommand kRelease{"release", "release PATH", 1, 1, release};
 const DriveCommand kDrag{"drag", "drag PATH DX DY", 3, 3, drag};
 const DriveCommand kList{"ls", "ls", 0, 0, list};
 const DriveCommand kShot{"shot", "shot FILE.png", 1, 1, shot};
+const DriveCommand kCutOff{"expect-uncut", "expect-uncut", 0, 0, cutOff};
 const DriveCommand kExpectText{"expect-text", "expect-text PATH WORDS...", 2, 64, expectText};
 
 const DriveCondition kVisible{"visible", [](Driver& d, const std::string& path) {

@@ -64,6 +64,16 @@ Vec2 Text::preferredSize() {
     return FontLibrary::instance().measure(text, style(fontSize, scale)) / scale;
 }
 
+bool Text::overflows() {
+    if (text.empty()) return false;
+    const float scale = screenScale();
+    const Vec2 box = rectTransform().size() * scale;
+    const Vec2 m = FontLibrary::instance().measure(text, style(fittedFontSize(), scale));
+    // The outline may stand over the edge.
+    const float slack = 2.0f * float(style(fittedFontSize(), scale).outline) + 1.0f;
+    return m.x > box.x + slack || m.y > box.y + slack;
+}
+
 void Text::refresh() {
     const float scale = screenScale();
     const Vec2 rectSize = rectTransform().size();

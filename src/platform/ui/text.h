@@ -37,6 +37,8 @@ public:
     float fittedFontSize();
     /// Size of the set text in canvas units.
     Vec2 preferredSize();
+    /// Whether the text, at the size it is set in, is wider or taller than its rectangle.
+    bool overflows();
 
 private:
     TextStyle style(float size, float scale) const;
