@@ -5,6 +5,7 @@
 #include "enemies/enemy_race_link.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/joint.h"
 #include "platform/scene/registry.h"
 #include "race/controller/race_logic.h"
 #include "race/controller/race_manager.h"
@@ -72,6 +73,22 @@ void Car2DConstructor::SwapBody() {
         zx::Object& holder = *wheel->parent();
         const zx::Vec2 s = holder.localScale();
         holder.setLocalScale({sign * std::abs(s.x), s.y});
+    }
+    moveHubs();
+}
+
+void Car2DConstructor::moveHubs() {
+    // The suspension holds each wheel on a hub fixed to the body where the wheel stood. A mirrored
+    // wheel stands elsewhere, and a hub left behind would drag it back and tip a long car over.
+    zx::Object& root = object();
+    for (zx::HingeJoint* hinge : root.getAllInChildren<zx::HingeJoint>()) {
+        const zx::Ref<zx::Body> wheel = hinge->connectedBody();
+        zx::Object& hub = hinge->object();
+        if (!wheel || hub.parent() != &root) continue;
+        hub.setPosition(wheel->object().position());
+        const zx::Vec2 anchor = root.toLocal(hub.position());
+        if (auto* spring = hub.get<zx::SpringJoint>()) spring->setConnectedAnchor(anchor);
+        if (auto* slider = hub.get<zx::SliderJoint>()) slider->setConnectedAnchor(anchor);
     }
 }
 

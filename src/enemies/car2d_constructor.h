@@ -63,6 +63,7 @@ public:
 
 private:
     zx::Routine registration();
+    void moveHubs();
 };
 
 }  // namespace game

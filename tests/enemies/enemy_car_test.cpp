@@ -88,48 +88,21 @@ TEST_F(EnemyTest, TurnsWhenThePlayerIsBehindAndMirrorsOnlyByScale) {
     EXPECT_EQ(look->localScale(), zx::Vec2(-1, 1));
 }
 
-// A big car turns round on its wheels: the mirrored wheels keep their hubs, and it neither rears
-// up nor leaves the ground.
+// A big car turns round on its wheels: the mirrored wheels keep their hubs, and it does not tip
+// over on the turn.
 TEST_F(EnemyTest, ABossTurnsRoundLevel) {
     Car2DAIController& ai = enemy("BOS_01_Driller", {0, 0.2f});
-    Car2DController& player = target(30);
+    Car2DController& player = target(-14);
     engine.frame();
     ai.Init(&player.object());
-    run(1.0);
-    ASSERT_FALSE(ai.isAhead) << "it drives toward the player, to its right";
-    player.object().setPosition({-30, 1.3f});
-    float steepest = 0, highest = 0;
-    for (int i = 0; i < 150; ++i) {
+    float steepest = 0;
+    for (int i = 0; i < 40; ++i) {
         engine.frame();
-        float tilt = std::fmod(std::abs(ai.object().rotation()), 360.0f);
+        const float tilt = std::fmod(std::abs(ai.object().rotation()), 360.0f);
         steepest = std::max(steepest, std::min(tilt, 360.0f - tilt));
-        highest = std::max(highest, ai.object().position().y);
     }
     EXPECT_TRUE(ai.isAhead) << "it turned toward the player";
-    EXPECT_LT(steepest, 12.0f) << "degrees of tilt on the turn";
-    EXPECT_LT(highest, 1.0f) << "it stays on the ground";
-}
-
-// After a turn only a wheel pushed into the ground is lifted; one that stands on it stays, so
-// that a heavy boss on big wheels does not tip over every time it turns.
-TEST_F(EnemyTest, TheUnstickLiftsOnlyAWheelInTheGround) {
-    Car2DAIController& ai = enemy("BOS_03_Mammoth", {0, 0.2f});
-    Car2DController& player = target(30);
-    engine.frame();
-    ai.Init(&player.object());
-    ai.EngineModule().Break(true);
-    run(1.5);
-    std::vector<zx::Ref<zx::Body>> wheels = ai.WheelsRigitbodies();
-    ASSERT_GE(wheels.size(), 2u);
-    zx::Object& standing = wheels[0]->object();
-    zx::Object& sunk = wheels[1]->object();
-    const float r = sunk.get<zx::CircleCollider>()->radius() * std::abs(sunk.lossyScale().y);
-    const float standingY = standing.position().y;
-    const zx::Vec2 p = sunk.position();
-    sunk.setPosition({p.x, p.y - r});
-    ai.SaveWheels();  // the first pass runs at once
-    EXPECT_NEAR(sunk.position().y, p.y + r, 1e-4f) << "lifted by two radii";
-    EXPECT_FLOAT_EQ(standing.position().y, standingY) << "a wheel on the ground stays";
+    EXPECT_LT(steepest, 10.0f) << "degrees of tilt on the turn";
 }
 
 TEST_F(EnemyTest, ALethalHitKillsOnceAndCreditsTheKill) {

@@ -281,6 +281,20 @@ TEST_F(Bonuses, MeteorsFallAheadOfTheViewAndBlowUpOnceOnAnythingButAnotherMeteor
     }
     EXPECT_GT(falling, 0);
 
+    // The shower drops its first meteor a third of a second in, not at once.
+    auto countFalling = [&] { return engine.scenes().findComponents<MeteorScript>().size(); };
+    shower.object().setActive(true);
+    shower.Activate(&view, &race.activeAIs, {});
+    run(0.3);
+    EXPECT_EQ(countFalling(), 0u);
+    run(0.1);
+    EXPECT_EQ(countFalling(), 1u);
+    manager.Stop();
+    run(0.1);
+    EXPECT_FALSE(shower.object().activeSelf()) << "Stop ends the shower at its next step";
+    for (MeteorScript* m : engine.scenes().findComponents<MeteorScript>())
+        m->object().setActive(false);
+
     Car2DAIController& car = enemy(60, 1000);
     zx::Object* a = Pool::instance().spawnAtPoint("Meteor_0", {60, 1.5f});
     zx::Object* b = Pool::instance().spawnAtPoint("Meteor_1", {90, 1.5f});

@@ -369,3 +369,35 @@ TEST_F(Effects, ParticlesThatIgnoreTheTimeScaleGoOnDuringAPause) {
     EXPECT_GT(particles.particleCount(), 5) << "half a second of real time emitted";
     engine.time().setTimeScale(1);
 }
+
+TEST_F(Effects, ASawThrowsThreeSparksAFrameWhileTheCarGrindsOnIt) {
+    Car2DController& car = raceCar();
+    Pool::instance().Init();
+    zx::Object& saw = make("saw_stone", {5, 0});
+    auto& sparks = *saw.getInChildren<SparkOnColision>(true);
+    auto flying = [] {
+        int n = 0;
+        for (zx::Object* o : Pool::instance().allObjectsWithName("spark"))
+            n += o->activeSelf() ? 1 : 0;
+        return n;
+    };
+    zx::Contact touch = touchBy(car.object());
+    touch.points[0] = {4.2f, 2.1f};
+    touch.pointCount = 1;
+    sparks.onCollisionEnter(touch);
+    EXPECT_EQ(sparks.Saw->position(), zx::Vec2(4.2f, 2.1f)) << "the sparks come from the contact";
+    engine.frame();
+    engine.frame();
+    EXPECT_EQ(flying(), 6) << "three a frame";
+    sparks.onCollisionExit(touch);
+    run(1);
+    EXPECT_EQ(flying(), 0) << "each spark goes out";
+
+    // A dead car's race stops the sparks, though the touch still sounds and moves the point.
+    logic.chekSparkl = false;
+    touch.points[0] = {5.5f, 2.4f};
+    sparks.onCollisionEnter(touch);
+    EXPECT_EQ(sparks.Saw->position(), zx::Vec2(5.5f, 2.4f));
+    run(0.2);
+    EXPECT_EQ(flying(), 0);
+}

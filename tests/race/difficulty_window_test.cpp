@@ -91,9 +91,9 @@ TEST_F(DifficultyWindow, PlayPaysOnceAfterTheFuelAnimationAndSpendsTheChosenBoos
     Progress::shop().hamsters = 2;
     LevelDifficultyView& view = openWindow();
     const int fuel = GameEnergyLogic::GetEnergy();
-    tap(button("Window/Boosters/Bomb"));
+    // With no bomb the bomb toggle offers a video instead (booster_offer_test); it stays off.
     tap(button("Window/Boosters/Hamster"));
-    EXPECT_FALSE(view.boosterOn(1)) << "no bomb to switch on";
+    EXPECT_FALSE(view.boosterOn(1));
     EXPECT_TRUE(view.boosterOn(0));
     tap(button("Buttons/Play"));
     EXPECT_EQ(text("Fuel/Count"), std::to_string(fuel - 5)) << "the read-out drops at once";

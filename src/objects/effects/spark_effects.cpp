@@ -1,13 +1,72 @@
 #include "objects/effects/spark_effects.h"
 
+#include "car/car2d_controller.h"
+#include "core/audio/audio.h"
 #include "core/pool/pool.h"
 #include "objects/effects/effect_steps.h"
 #include "platform/scene/registry.h"
+#include "race/controller/race_logic.h"
+
+#include <cmath>
 
 namespace game {
 
+ZX_COMPONENT(SparkOnColision);
 ZX_COMPONENT(SparkLogic);
 ZX_COMPONENT(BulletTrack);
+
+// ---- SparkOnColision ----
+
+namespace {
+
+bool playerPart(const zx::Contact& c) {
+    return c.other && (c.other->hasTag("CarMain") || c.other->hasTag("CarMainChild"));
+}
+
+/// An angle brought into 0..360 degrees.
+float turn(float degrees) {
+    const float a = std::fmod(degrees, 360.0f);
+    return a < 0 ? a + 360.0f : a;
+}
+
+}  // namespace
+
+void SparkOnColision::fields(zx::Fields& f) {
+    f("Saw", Saw)("rot", rot)("TicksPerSecond", TicksPerSecond);
+}
+
+void SparkOnColision::onCollisionEnter(const zx::Contact& contact) {
+    if (!playerPart(contact)) return;
+    collision_ = true;
+    if (Saw && contact.pointCount > 0) Saw->setPosition(contact.points[0]);
+    Audio::Play("saw_work", 0.2f);
+    if (!Saw || !rot || !RaceLogic::HasInstance() || !RaceLogic::instance().car) return;
+    const float car = turn(RaceLogic::instance().car->object().rotation());
+    if (rot->speed < 0) Saw->setLocalRotation(car);
+    if (rot->speed > 0) Saw->setLocalRotation(car + 180);
+}
+
+void SparkOnColision::onCollisionExit(const zx::Contact& contact) {
+    if (playerPart(contact)) collision_ = false;
+}
+
+void SparkOnColision::update() {
+    if (!RaceLogic::HasInstance() || !RaceLogic::instance().chekSparkl) {
+        collision_ = false;
+        return;
+    }
+    if (collision_) start(burst());
+}
+
+zx::Routine SparkOnColision::burst() {
+    if (Saw && Pool::exists()) {
+        const float a = turn(Saw->rotation());
+        for (int i = 0; i < 3; ++i)
+            if (zx::Object* spark = Pool::Animate(Pool::Bonus::spark, *Saw))
+                spark->setRotation(effects::draw(a - 90, a));
+    }
+    co_await zx::seconds(TicksPerSecond);
+}
 
 // ---- SparkLogic ----
 

@@ -58,8 +58,9 @@ void markerTime::showHints(bool on) {
 
 void markerTime::onTriggerEnter(const zx::Contact& contact) {
     if (!contact.other || !isPlayerCar(*contact.other)) return;
-    // The car's parts come in one after another; the lesson is given once, or the wheel that
-    // comes in after the press would stop the game again.
+    // The car's parts come in one after another, and the level's streamer may switch the marker
+    // off and on around the car: the lesson is given once, or the game would stop again after
+    // the press.
     if (fired_) return;
     fired_ = true;
     const Lesson kind = lessonOf(object().name());

@@ -26,7 +26,6 @@ public:
     zx::Ref<zx::Object> pref;  ///< The marker's own hint in the level, hidden when its lesson ends.
 
     void fields(zx::Fields& f) override { f("pref", pref); }
-    void onEnable() override { fired_ = false; }
     void onTriggerEnter(const zx::Contact& contact) override;
 
     /// The lesson a marker's object name gives: "markerTimeScale0(turbo)", "(bomb)" or "(flip)".

@@ -238,6 +238,10 @@ private:
     void hidePause();
     /// The result window for a win or a loss.
     void showResult(bool won, bool noBoxes);
+    /// The result of a mission race: the missions window of the result scene, a frame later.
+    zx::Routine showMissionsWindow();
+    /// The result of an arena fight: the briefing again, and the fight's outcome reported.
+    void openArenaBriefing(bool logOutcome, const std::string& outcome);
     zx::Routine StartRace();
     zx::Routine WaitForStart();
     zx::Routine LoadPause();

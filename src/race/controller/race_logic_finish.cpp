@@ -187,7 +187,11 @@ zx::Routine RaceLogic::WaitSomeTime() {
         co_await zx::seconds(0.75);
         SetScreenShot();
     }
-    showResult(true, !hadBoxes);
+    if (Progress::shop().arena) {
+        openArenaBriefing(!hadBoxes, "win");
+    } else {
+        showResult(true, !hadBoxes);
+    }
     co_await zx::seconds(5);
     unloadExtraScenes();
 }
@@ -284,8 +288,12 @@ zx::Routine RaceLogic::loss() {
     SetScreenShot();
     Audio::Stop(std::nullopt);
     Audio::Play("gui_lose_screen");
-    showResult(false, true);
-    countLoss();
+    if (Progress::shop().arena) {
+        openArenaBriefing(true, "lose");
+    } else {
+        showResult(false, true);
+        countLoss();
+    }
     Progress::achievements().rubiesHighscore += collected;
     AnalyticsManager::LogEvent(EventCategory::result_level, EventAction::lose, levelSceneName());
 }

@@ -6,6 +6,7 @@
 #include "garage/wallet/shop_window_openers.h"
 #include "platform/device/log.h"
 #include "platform/scene/engine.h"
+#include "race/arena/arena_briefing_window.h"
 #include "race/controller/race_logic.h"
 #include "race/hud/gui_container.h"
 #include "race/hud/ui_control_messenger.h"
@@ -61,6 +62,15 @@ void RaceLogic::Restart() {
     GoMarkerDeath = false;
     if (levelSceneName() == tutorialScene) {
         loadRace(pack, level);
+        return;
+    }
+    save::Shop& shop = Progress::shop();
+    // An arena fight starts over on its own track: the passes are counted again from the first
+    // and the car sets off forwards. The stored level is the last ordinary one, not the arena.
+    if (shop.arena && shop.ArenaNumber >= 1 && shop.ArenaNumber <= 3) {
+        shop.collBoxes = 0;
+        shop.forward = true;
+        loadRace(ArenaBriefingWindow::arenaPack, shop.ArenaNumber);
         return;
     }
     LoadLevel(level, false);

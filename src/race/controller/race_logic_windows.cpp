@@ -6,12 +6,16 @@
 #include "core/util/utilities.h"
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
+#include "platform/storage/resources.h"
+#include "race/arena/arena_briefing_window.h"
 #include "race/controller/race_logic.h"
 #include "race/controller/race_manager.h"
+#include "race/missions/missions_view_new.h"
 #include "race/windows/gate_way.h"
 #include "race/windows/pause_view.h"
 #include "race/windows/result_shop_controller.h"
 #include "race/windows/result_view.h"
+#include "services/analytics/analytics_manager.h"
 #include "world/streaming/new_level_generator.h"
 
 namespace game {
@@ -94,10 +98,24 @@ void RaceLogic::showResult(bool won, bool noBoxes) {
     const int collected = race ? race->rubins : 0, kills = race ? race->rubinsAI : 0;
     if (missionRace()) {
         resultView->ShowForMission();
+        start(showMissionsWindow());
         return;
     }
     resultView->Show(stars, global, collected, kills, won ? total : 0, won, noBoxes,
                      won && level == 9);
+}
+
+zx::Routine RaceLogic::showMissionsWindow() {
+    co_await zx::nextFrame();
+    if (MissionsViewNew* missions = underRoot<MissionsViewNew>("ResultRoot")) missions->Show(false);
+}
+
+void RaceLogic::openArenaBriefing(bool logOutcome, const std::string& outcome) {
+    zx::engine().system<zx::Resources>().instantiate(ArenaBriefingWindow::templateName);
+    const int arena = Progress::shop().ArenaNumber;
+    if (!logOutcome || arena < 1 || arena > 3) return;
+    const EventAction actions[] = {EventAction::arena1, EventAction::arena2, EventAction::arena3};
+    AnalyticsManager::LogEvent(EventCategory::arena, actions[arena - 1], outcome);
 }
 
 void RaceLogic::MakeScreenshot() {

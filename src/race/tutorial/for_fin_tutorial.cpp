@@ -1,5 +1,6 @@
 #include "race/tutorial/for_fin_tutorial.h"
 
+#include "car/car2d_controller.h"
 #include "core/audio/audio.h"
 #include "core/game/game.h"
 #include "core/save/progress.h"
@@ -25,6 +26,17 @@ constexpr double kBeforeDoors = 3, kBeforeBoxes = 1, kBoxesDelay = 0.75, kToMapD
 
 void ForFinTutorial::onTriggerEnter(const zx::Contact& contact) {
     if (!chek || !contact.other || !isPlayerCar(*contact.other)) return;
+    fire();
+}
+
+void ForFinTutorial::update() {
+    // A car that is past the gate has finished, even when the physics reported no touch.
+    if (!chek || !RaceLogic::HasInstance()) return;
+    const RaceLogic& logic = RaceLogic::instance();
+    if (logic.car && logic.car->object().position().x > object().position().x) fire();
+}
+
+void ForFinTutorial::fire() {
     chek = false;
     start(finish());
 }

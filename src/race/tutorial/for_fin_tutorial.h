@@ -18,8 +18,10 @@ public:
 
     void fields(zx::Fields& f) override { f("chek", chek); }
     void onTriggerEnter(const zx::Contact& contact) override;
+    void update() override;
 
 private:
+    void fire();
     zx::Routine finish();
     zx::Routine boxes();
     zx::Routine toMap();
