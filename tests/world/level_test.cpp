@@ -1,4 +1,7 @@
 // Level files: what they say, the faults they report, and the scenes they become.
+#include "enemies/car2d_constructor.h"
+#include "enemies/enemy_names.h"
+#include "menus/monstropedia/monstropedia_view.h"
 #include "platform/device/log.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/terrain_segment.h"
@@ -6,6 +9,9 @@
 #include "platform/scene/engine.h"
 #include "platform/storage/resources.h"
 #include "platform/storage/yaml_text.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 #include "world/camera/on_camera_triggers.h"
 #include "world/level/level_file.h"
 #include "world/level/level_scene.h"
@@ -13,8 +19,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace game {
 namespace {
@@ -110,6 +120,8 @@ TEST(LevelFileTest, PiecesJoinWithoutStepsAndPitsLeaveGaps) {
     }
 }
 
+const std::string kJungle[] = {"1_1", "1_2", "1_3", "1_4", "1_5", "1_6", "1_7", "1_8", "1_9"};
+
 struct LevelSceneTest : ::testing::Test {
     LevelSceneTest() {
         zx::log::resetErrorCount();
@@ -129,7 +141,7 @@ struct LevelSceneTest : ::testing::Test {
 
 TEST_F(LevelSceneTest, TheJungleLevelsBuildWholeAndPrepared) {
     float previousLength = 0;
-    for (const std::string name : {"1_1", "1_2", "1_3"}) {
+    for (const std::string& name : kJungle) {
         SCOPED_TRACE(name);
         NewLevelGenerator& level = open(name);
         EXPECT_EQ(zx::log::errorCount(), 0);
@@ -169,6 +181,48 @@ TEST_F(LevelSceneTest, TheJungleLevelsBuildWholeAndPrepared) {
         ASSERT_TRUE(zones);
         ASSERT_FALSE(zones->Triggers.empty()) << "a camera zone over each pit";
         EXPECT_FALSE(zones->Triggers[0]->object().activeSelf()) << "until the race camera exists";
+        EXPECT_TRUE(std::any_of(zones->Triggers.begin(), zones->Triggers.end(), [](const auto& z) {
+            return z->object().name().starts_with("Zoom_");
+        })) << "a zoom zone frames the level's big moment";
+
+        // Every thing a jungle level places is drawn: a misspelt name would stand empty.
+        for (const char* parent : {"Objects", "Enemies", "Bonuses"}) {
+            const zx::Object& root = *engine.scenes().find(parent, true);
+            for (int i = 0; i < root.childCount(); ++i) {
+                const zx::Object& thing = root.child(i);
+                EXPECT_TRUE(thing.name() == "pit" || thing.componentCount() > 0 ||
+                            thing.childCount() > 0)
+                    << parent << "/" << thing.name() << " has no template";
+            }
+        }
+    }
+}
+
+/// The global level number from which each enemy's encyclopedia card is open.
+int cardLevel(std::string_view enemy) {
+    const auto index = EnemyNames::indexOf(enemy);
+    if (!index) return 0;
+    const auto info = MonstropediaView::GetEnemyInfo(*index);
+    return info ? info->LevelToOpen : 0;
+}
+
+TEST_F(LevelSceneTest, EachJungleEnemyFirstRacesInTheLevelItsCardGives) {
+    std::map<std::string, int> firstLevel;
+    for (int n = 1; n <= 9; ++n) {
+        open(fmt::format("1_{}", n));
+        for (const Car2DConstructor* c : engine.scenes().findComponents<Car2DConstructor>(true)) {
+            for (const auto* list : {&c->carsList, &c->bossList})
+                for (const auto& car : *list) {
+                    EXPECT_LE(cardLevel(car.carName), n) << car.carName << " races too early";
+                    firstLevel.emplace(car.carName, n);
+                }
+        }
+    }
+    for (size_t i = 0; i < EnemyNames::kNames.size(); ++i) {
+        const auto info = MonstropediaView::GetEnemyInfo(int(i));
+        if (int(i) == EnemyNames::kRaceBoss || !info || info->LevelToOpen > 9) continue;
+        const std::string name(EnemyNames::kNames[i]);
+        EXPECT_EQ(firstLevel[name], info->LevelToOpen) << name << " debuts where its card says";
     }
 }
 

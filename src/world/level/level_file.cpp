@@ -105,7 +105,8 @@ constexpr std::pair<std::string_view, LevelThing::Kind> kThingKinds[] = {
     {"decor", LevelThing::Kind::Decor},
     {"object", LevelThing::Kind::Object},
     {"enemy", LevelThing::Kind::Enemy},
-    {"bonus", LevelThing::Kind::Bonus}};
+    {"bonus", LevelThing::Kind::Bonus},
+    {"zoom", LevelThing::Kind::Zoom}};
 
 std::optional<LevelThing> readThing(Reader& r, const zx::Value& v, const std::string& path) {
     const auto* list = v.as<zx::ValueList>();
@@ -123,7 +124,7 @@ std::optional<LevelThing> readThing(Reader& r, const zx::Value& v, const std::st
                                  [&](const auto& e) { return e.first == *kind; });
     if (k == std::end(kThingKinds)) {
         r.fail(path + "[1]",
-               fmt::format("unknown kind \"{}\": decor, object, enemy or bonus", *kind));
+               fmt::format("unknown kind \"{}\": decor, object, enemy, bonus or zoom", *kind));
         return std::nullopt;
     }
     t.at = *at;
