@@ -1,4 +1,6 @@
 // Level files: what they say, the faults they report, and the scenes they become.
+#include "enemies/enemy_names.h"
+#include "menus/monstropedia/monstropedia_view.h"
 #include "platform/device/log.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/terrain_segment.h"
@@ -6,15 +8,19 @@
 #include "platform/scene/engine.h"
 #include "platform/storage/resources.h"
 #include "platform/storage/yaml_text.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/slider.h"
 #include "world/camera/on_camera_triggers.h"
 #include "world/level/level_file.h"
 #include "world/level/level_scene.h"
 #include "world/streaming/new_level_generator.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace game {
 namespace {
@@ -170,6 +176,47 @@ TEST_F(LevelSceneTest, TheJungleLevelsBuildWholeAndPrepared) {
         ASSERT_FALSE(zones->Triggers.empty()) << "a camera zone over each pit";
         EXPECT_FALSE(zones->Triggers[0]->object().activeSelf()) << "until the race camera exists";
     }
+}
+
+TEST_F(LevelSceneTest, TheFactoryMeetsEachEnemyInTheLevelItsCardNames) {
+    constexpr int kFirstLevelOfThePack = 19;  // global number of level 3_1
+    std::set<int> met;
+    for (int l = 1; l <= 9; ++l) {
+        const std::string name = fmt::format("3_{}", l);
+        SCOPED_TRACE(name);
+        open(name);
+        EXPECT_EQ(zx::log::errorCount(), 0);
+        const int global = kFirstLevelOfThePack + l - 1;
+        zx::Object* enemies = engine.scenes().find("Enemies", true);
+        ASSERT_TRUE(enemies);
+        std::set<int> here;
+        for (int i = 0; i < enemies->childCount(); ++i) {
+            const auto index = EnemyNames::indexOf(enemies->child(i).name());
+            ASSERT_TRUE(index) << enemies->child(i).name();
+            const int opens = MonstropediaView::GetEnemyInfo(*index)->LevelToOpen;
+            EXPECT_LE(opens, global) << enemies->child(i).name() << " races before its card opens";
+            here.insert(*index);
+        }
+        for (int index = 0; index < MonstropediaView::kEntries; ++index) {
+            const bool opensHere = MonstropediaView::GetEnemyInfo(index)->LevelToOpen == global;
+            if (opensHere && index != EnemyNames::kRaceBoss) {
+                EXPECT_TRUE(here.count(index)) << EnemyNames::nameOf(index) << " first races here";
+            }
+        }
+        met.insert(here.begin(), here.end());
+
+        // Zones placed by hand join the pits' zones, out of the streamers' reach.
+        auto* zones = engine.scenes().findComponent<OnCameraTriggers>(true);
+        ASSERT_TRUE(zones);
+        int placed = 0;
+        for (const auto& zone : zones->Triggers) {
+            ASSERT_TRUE(zone);
+            EXPECT_EQ(zone->object().parent()->name(), "CameraZones");
+            placed += zone->object().name() == "zoom_zone";
+        }
+        EXPECT_GT(placed, 0) << "a big moment framed";
+    }
+    EXPECT_GE(met.size(), 10u) << "the factory's roster is wide";
 }
 
 TEST_F(LevelSceneTest, ABrokenLevelLogsItsFaultsByLine) {
