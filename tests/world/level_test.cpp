@@ -17,14 +17,14 @@
 #include "world/level/level_scene.h"
 #include "world/streaming/new_level_generator.h"
 
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
 namespace game {
 namespace {
@@ -224,6 +224,47 @@ TEST_F(LevelSceneTest, EachJungleEnemyFirstRacesInTheLevelItsCardGives) {
         const std::string name(EnemyNames::kNames[i]);
         EXPECT_EQ(firstLevel[name], info->LevelToOpen) << name << " debuts where its card says";
     }
+}
+
+TEST_F(LevelSceneTest, TheFactoryMeetsEachEnemyInTheLevelItsCardNames) {
+    constexpr int kFirstLevelOfThePack = 19;  // global number of level 3_1
+    std::set<int> met;
+    for (int l = 1; l <= 9; ++l) {
+        const std::string name = fmt::format("3_{}", l);
+        SCOPED_TRACE(name);
+        open(name);
+        EXPECT_EQ(zx::log::errorCount(), 0);
+        const int global = kFirstLevelOfThePack + l - 1;
+        zx::Object* enemies = engine.scenes().find("Enemies", true);
+        ASSERT_TRUE(enemies);
+        std::set<int> here;
+        for (int i = 0; i < enemies->childCount(); ++i) {
+            const auto index = EnemyNames::indexOf(enemies->child(i).name());
+            ASSERT_TRUE(index) << enemies->child(i).name();
+            const int opens = MonstropediaView::GetEnemyInfo(*index)->LevelToOpen;
+            EXPECT_LE(opens, global) << enemies->child(i).name() << " races before its card opens";
+            here.insert(*index);
+        }
+        for (int index = 0; index < MonstropediaView::kEntries; ++index) {
+            const bool opensHere = MonstropediaView::GetEnemyInfo(index)->LevelToOpen == global;
+            if (opensHere && index != EnemyNames::kRaceBoss) {
+                EXPECT_TRUE(here.count(index)) << EnemyNames::nameOf(index) << " first races here";
+            }
+        }
+        met.insert(here.begin(), here.end());
+
+        // Zones placed by hand join the pits' zones, out of the streamers' reach.
+        auto* zones = engine.scenes().findComponent<OnCameraTriggers>(true);
+        ASSERT_TRUE(zones);
+        int placed = 0;
+        for (const auto& zone : zones->Triggers) {
+            ASSERT_TRUE(zone);
+            EXPECT_EQ(zone->object().parent()->name(), "CameraZones");
+            placed += zone->object().name() == "zoom_zone";
+        }
+        EXPECT_GT(placed, 0) << "a big moment framed";
+    }
+    EXPECT_GE(met.size(), 10u) << "the factory's roster is wide";
 }
 
 TEST_F(LevelSceneTest, ABrokenLevelLogsItsFaultsByLine) {
