@@ -47,6 +47,7 @@ pieces:
 things:
   - [3, decor, fern]
   - [20, bonus, ruby arc, 1.5]
+zooms: [[12, 30]]
 )",
                       problems);
     ASSERT_TRUE(level) << (problems.empty() ? "" : problems[0].text());
@@ -60,6 +61,9 @@ things:
     EXPECT_EQ(level->things[1].lift, 1.5f);
     EXPECT_EQ(level->decor.kinds, (std::vector<std::string>{"fern", "palm"}));
     EXPECT_EQ(level->start, 4);
+    ASSERT_EQ(level->zooms.size(), 1u);
+    EXPECT_EQ(level->zooms[0].from, 12);
+    EXPECT_EQ(level->zooms[0].to, 30);
 }
 
 TEST(LevelFileTest, FaultsNameTheirLineAndReason) {
@@ -78,6 +82,8 @@ TEST(LevelFileTest, FaultsNameTheirLineAndReason) {
         {"pieces: [flat 10]\nthings:\n  - [4, decor]\n", 3, "a thing is"},
         {"pieces: [flat 10]\nlenght: 4\n", 2, "unknown key \"lenght\""},
         {"pieces: [flat 10]\nroots: Camera\n", 2, "roots is a list"},
+        {"pieces: [flat 10]\nzooms:\n  - [20, 8]\n", 3, "ends after it starts"},
+        {"pieces: [flat 10]\nzooms:\n  - [20]\n", 3, "a zoom is [FROM, TO]"},
         {"ground: jungle\n", 1, "no pieces"},
         {"pieces: [flat 10\n", 2, ""},
     };
@@ -265,6 +271,31 @@ TEST_F(LevelSceneTest, TheFactoryMeetsEachEnemyInTheLevelItsCardNames) {
         EXPECT_GT(placed, 0) << "a big moment framed";
     }
     EXPECT_GE(met.size(), 10u) << "the factory's roster is wide";
+// Each enemy of the moon base races first in the level its encyclopedia card opens with (the
+// moon's levels are the global levels 28 to 36), and none earlier.
+TEST_F(LevelSceneTest, TheMoonLevelsBringEachEnemyInAtItsCardsLevel) {
+    constexpr int kFirstGlobal = 28;
+    std::set<int> met;
+    for (int n = 1; n <= 9; ++n) {
+        const std::string name = "4_" + std::to_string(n);
+        SCOPED_TRACE(name);
+        NewLevelGenerator& level = open(name);
+        EXPECT_EQ(zx::log::errorCount(), 0);
+        EXPECT_TRUE(engine.scenes().find("Zoom_1", true)) << "the set pieces are framed";
+        const int global = kFirstGlobal + n - 1;
+        for (const auto& enemy : level.enemies) {
+            ASSERT_TRUE(enemy);
+            const auto index = EnemyNames::indexOf(enemy->name());
+            ASSERT_TRUE(index) << enemy->name();
+            EXPECT_LE(MonstropediaView::GetEnemyInfo(*index)->LevelToOpen, global)
+                << enemy->name() << " before its card opens";
+            met.insert(*index);
+        }
+        for (int i = 0; i < int(EnemyNames::kNames.size()); ++i) {
+            const bool opensHere = MonstropediaView::GetEnemyInfo(i)->LevelToOpen == global;
+            EXPECT_TRUE(!opensHere || met.count(i)) << EnemyNames::nameOf(i) << " first races here";
+        }
+    }
 }
 
 TEST_F(LevelSceneTest, ABrokenLevelLogsItsFaultsByLine) {
