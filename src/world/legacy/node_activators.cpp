@@ -166,6 +166,14 @@ void NodeActivator<Node>::placeTransform(zx::Vec2 p, zx::Object& o) const {
     o.setRotation(0);
 }
 
+/// A node's look is loadable unless its record is absent or names an empty collection; the
+/// activator says which of its lists held one that is not.
+bool spriteLoadable(const std::optional<Sprite>& sprite, const char* message) {
+    if (sprite && !(sprite->collection && sprite->collection->empty())) return true;
+    zx::log::error("{}", message);
+    return false;
+}
+
 /// A pool run dry grows by a copy of the first active object.
 template <class Activator>
 zx::Object* growFromActive(Activator& a, const char* message) {
@@ -291,9 +299,7 @@ void StaticObjectsActivator::CreateStack(zx::Object& holder) {
 }
 
 bool StaticObjectsActivator::loadable(const Node& n) const {
-    if (n.sprite && !(n.sprite->collection && n.sprite->collection->empty())) return true;
-    zx::log::error("Some sprite in static/decor collection is not loadable!");
-    return false;
+    return spriteLoadable(n.sprite, "Some sprite in static/decor collection is not loadable!");
 }
 
 zx::Object* StaticObjectsActivator::takeIdle() {
@@ -319,9 +325,7 @@ void DynamicObjectsActivator::CreateStack(zx::Object& holder) {
 }
 
 bool DynamicObjectsActivator::loadable(const Node& n) const {
-    if (n.sprite && !(n.sprite->collection && n.sprite->collection->empty())) return true;
-    zx::log::error("Some sprite in dynamics collection is not loadable!");
-    return false;
+    return spriteLoadable(n.sprite, "Some sprite in dynamics collection is not loadable!");
 }
 
 zx::Object* DynamicObjectsActivator::takeIdle() {
@@ -382,9 +386,7 @@ void CollectibleObjectsActivator::CreateStack(zx::Object& holder) {
 }
 
 bool CollectibleObjectsActivator::loadable(const Node& n) const {
-    if (n.sprite && !(n.sprite->collection && n.sprite->collection->empty())) return true;
-    zx::log::error("Some sprite in collectibles collection is not loadable!");
-    return false;
+    return spriteLoadable(n.sprite, "Some sprite in collectibles collection is not loadable!");
 }
 
 zx::Object* CollectibleObjectsActivator::takeIdle() {
