@@ -9,6 +9,8 @@
 // `--best` starts on a car with every upgrade and skips the garage; `--hands-off` races the stock
 // car with no control touched, to show that playing matters.
 #include "car/car2d_controller.h"
+#include "car/modules/barrel.h"
+#include "car/modules/health_module.h"
 #include "core/fuel/game_energy_logic.h"
 #include "core/game/game.h"
 #include "core/save/progress.h"
@@ -69,10 +71,27 @@ struct Row {
     std::string level;
     int tries = 0;
     std::string result;
+    double seconds = 0;  ///< Game seconds of the last race.
     int rubies = 0;
+    int kills = 0;
+    int health = 0;  ///< Share of the car's health left at the end, per cent.
     int stars = 0;
     std::string purchases;
 };
+
+/// Enemies killed so far, by the encyclopedia's counters (a taken reward reads -1).
+int killsSoFar() {
+    int kills = 0;
+    for (int n : Progress::shop().KilledCars) kills += std::max(n, 0);
+    return kills;
+}
+
+/// The player's car's health as a share of its maximum, per cent; 0 with no car.
+int healthLeft() {
+    if (!RaceLogic::HasInstance() || !RaceLogic::instance().car) return 0;
+    Barrel& health = RaceLogic::instance().car->HealthModule().gauge();
+    return health.MaxValue > 0 ? int(100 * health.Value() / health.MaxValue + 0.5f) : 0;
+}
 
 /// Runs one command of the script language.
 zx::DriveResult step(zx::Driver& d, std::initializer_list<std::string> words) {
@@ -214,8 +233,11 @@ void bestLoadout() {
         car->armorLevel = car->turboLevel = car->engineLevel = LabPrice::MaxUpgradeLevel;
 }
 
-/// Runs frames until the race is won or lost; fails when it runs on past the limit.
-zx::DriveResult awaitOutcome(zx::Driver& d, RaceLogic::Outcome& outcome) {
+/// Runs frames until the race is won or lost, then lets the results settle; fails when it runs
+/// on past the limit. Fills the row's time, kills and health.
+zx::DriveResult awaitOutcome(zx::Driver& d, RaceLogic::Outcome& outcome, Row& row) {
+    const double start = d.engine().time().time();
+    const int kills = killsSoFar();
     auto ended = [] {
         if (!RaceLogic::HasInstance()) return false;
         const auto o = RaceLogic::instance().outcome();
@@ -228,7 +250,10 @@ zx::DriveResult awaitOutcome(zx::Driver& d, RaceLogic::Outcome& outcome) {
         return r;
     }
     outcome = RaceLogic::instance().outcome();
+    row.seconds = d.engine().time().time() - start;
+    row.health = healthLeft();
     d.runSeconds(kAfterRace);
+    row.kills = killsSoFar() - kills;
     return {};
 }
 
@@ -256,7 +281,12 @@ public:
     zx::DriveResult run() {
         RaceAutopilot::setOn(!o_.handsOff);
         zx::DriveResult result = firstStart(d_);
-        rows_.push_back({"1_0", 1, result.ok() ? "won" : "lost", Progress::shop().currency, 0, ""});
+        Row tutorial;
+        tutorial.level = "1_0";
+        tutorial.tries = 1;
+        tutorial.result = result.ok() ? "won" : "lost";
+        tutorial.rubies = Progress::shop().currency;
+        rows_.push_back(tutorial);
         if (result.ok() && o_.best) bestLoadout();
         for (const Stage& stage : campaignOrder()) {
             if (!result.ok()) break;
@@ -308,7 +338,7 @@ private:
                                                       std::to_string(stage.level), o_.difficulty});
             if (!started.ok()) return failRow(row, started.error);
             RaceLogic::Outcome outcome{};
-            zx::DriveResult ended = awaitOutcome(d_, outcome);
+            zx::DriveResult ended = awaitOutcome(d_, outcome, row);
             Progress::shop().arena = false;
             row.rubies += Progress::shop().currency - before;
             if (ended.ok() && outcome == RaceLogic::Outcome::Won) break;
@@ -341,13 +371,15 @@ private:
 
     void table() const {
         std::ostream& out = d_.out();
-        out << fmt::format("{:<6} {:>5} {:<6} {:>7} {:>5}  {}\n", "level", "tries", "result",
-                           "rubies", "stars", "purchases");
+        out << fmt::format("{:<6} {:>5} {:<6} {:>6} {:>7} {:>5} {:>6} {:>5}  {}\n", "level",
+                           "tries", "result", "time", "rubies", "kills", "health", "stars",
+                           "purchases");
         int races = 0;
         for (const Row& r : rows_) {
             races += r.tries;
-            out << fmt::format("{:<6} {:>5} {:<6} {:>+7} {:>5}  {}\n", r.level, r.tries, r.result,
-                               r.rubies, r.stars, r.purchases.empty() ? "-" : r.purchases);
+            out << fmt::format("{:<6} {:>5} {:<6} {:>5.0f}s {:>+7} {:>5} {:>5}% {:>5}  {}\n",
+                               r.level, r.tries, r.result, r.seconds, r.rubies, r.kills, r.health,
+                               r.stars, r.purchases.empty() ? "-" : r.purchases);
         }
         const auto won = std::count_if(rows_.begin(), rows_.end(),
                                        [](const Row& r) { return r.result == "won"; });
