@@ -159,21 +159,29 @@ struct Builder {
         }
     }
 
-    /// Over every pit the camera stands back, so that the landing is in view from the ramp.
+    /// Over every pit, and over the stretches the level names, the camera stands back, so that
+    /// the landing or the whole set piece is in view.
     void cameraZones() {
         zx::Object& root = scene.create("CameraZones");
         auto& triggers = root.add<OnCameraTriggers>();
         int n = 0;
-        for (const auto& g : layout.gaps()) {
-            zx::Object& o = root.addChild(fmt::format("OverPit_{}", ++n));
-            const float rim = groundBelow(g.from - 0.5f);
-            o.setPosition({(g.from + g.to) * 0.5f, rim});
-            auto& zone = o.add<zx::ZoomZone>();
-            zone.area = {g.to - g.from + kZoneReach, kZoneHeight};
-            zone.targetSize = kZoneSize;
-            zone.zoomTime = 0.8f;
-            zone.restoreTime = 1.2f;
-            triggers.Triggers.emplace_back(zone);
+        auto zone = [&](const std::string& name, zx::Vec2 at, float width) {
+            zx::Object& o = root.addChild(name);
+            o.setPosition(at);
+            auto& z = o.add<zx::ZoomZone>();
+            z.area = {width, kZoneHeight};
+            z.targetSize = kZoneSize;
+            z.zoomTime = 0.8f;
+            z.restoreTime = 1.2f;
+            triggers.Triggers.emplace_back(z);
+        };
+        for (const auto& g : layout.gaps())
+            zone(fmt::format("OverPit_{}", ++n),
+                 {(g.from + g.to) * 0.5f, groundBelow(g.from - 0.5f)}, g.to - g.from + kZoneReach);
+        n = 0;
+        for (const LevelZoom& z : level.zooms) {
+            const float mid = (z.from + z.to) * 0.5f;
+            zone(fmt::format("Zoom_{}", ++n), {mid, groundBelow(mid)}, z.to - z.from);
         }
         for (const LevelThing& t : level.things) {
             if (t.kind != LevelThing::Kind::Zoom) continue;
@@ -185,6 +193,16 @@ struct Builder {
             zone.zoomTime = 1.0f;
             zone.restoreTime = 1.4f;
             triggers.Triggers.emplace_back(zone);
+        }
+        // Zones placed as things (the template `zoom_zone`) frame the level's other big moments;
+        // they stand with the pits' zones, out of the streamers' reach.
+        std::vector<zx::ZoomZone*> placed;
+        for (zx::Object* parent : {scene.findRoot("Objects"), scene.findRoot("Bonuses")})
+            for (zx::ZoomZone* zone : parent->getAllInChildren<zx::ZoomZone>(true))
+                placed.push_back(zone);
+        for (zx::ZoomZone* zone : placed) {
+            zone->object().setParent(&root, true);
+            triggers.Triggers.emplace_back(*zone);
         }
     }
 
