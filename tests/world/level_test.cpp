@@ -271,6 +271,8 @@ TEST_F(LevelSceneTest, TheFactoryMeetsEachEnemyInTheLevelItsCardNames) {
         EXPECT_GT(placed, 0) << "a big moment framed";
     }
     EXPECT_GE(met.size(), 10u) << "the factory's roster is wide";
+}
+
 // Each enemy of the moon base races first in the level its encyclopedia card opens with (the
 // moon's levels are the global levels 28 to 36), and none earlier.
 TEST_F(LevelSceneTest, TheMoonLevelsBringEachEnemyInAtItsCardsLevel) {

@@ -17,6 +17,7 @@
 #include "garage/shop/lab_price.h"
 #include "platform/device/drive.h"
 #include "platform/scene/engine.h"
+#include "race/arena/arena_briefing_window.h"
 #include "race/autopilot/race_autopilot.h"
 #include "race/controller/race_logic.h"
 
@@ -257,10 +258,15 @@ zx::DriveResult awaitOutcome(zx::Driver& d, RaceLogic::Outcome& outcome, Row& ro
     return {};
 }
 
+/// Rubies an arena fight costs to enter, as its briefing charges them.
+int arenaFee(int arena) {
+    return ArenaBriefingWindow::feeFor(arena);
+}
+
 /// An arena fight started as its briefing starts it: the fee, then the track.
 zx::DriveResult startArena(zx::Driver& d, int arena) {
     save::Shop& shop = Progress::shop();
-    const int fee = arena * 250 + 250;
+    const int fee = arenaFee(arena);
     if (shop.currency <= fee)
         return zx::DriveResult::fail(
             fmt::format("{} rubies do not pay arena {}'s fee of {}", shop.currency, arena, fee));
@@ -315,14 +321,18 @@ private:
         Row row;
         row.level = stage.name();
         if (!measuring()) {
-            // The next arena's fee stays in the wallet.
-            const int reserve =
-                stage.kind == Stage::Kind::Level && stage.level == 9 && stage.pack <= kArenas
-                    ? (stage.pack + 1) * 250 + 250
-                    : 0;
+            // The fee of the arena that this level opens, or of this arena, stays in the wallet.
+            const bool opensArena =
+                stage.kind == Stage::Kind::Level && stage.level == 1 && stage.pack >= 2;
+            const int arena = stage.kind == Stage::Kind::Arena ? stage.level
+                              : opensArena                     ? stage.pack - 1
+                                                               : 0;
+            const int reserve = arena >= 1 && arena <= kArenas ? arenaFee(arena) : 0;
             if (auto r = shop(d_, reserve, row.purchases); !r.ok()) return r;
+            if (stage.kind == Stage::Kind::Arena)
+                if (auto r = earnFee(arenaFee(stage.level)); !r.ok()) return r;
         } else if (stage.kind == Stage::Kind::Arena) {
-            Progress::shop().currency += (stage.level + 1) * 250;  // the fee, not a reward
+            Progress::shop().currency += arenaFee(stage.level);  // the fee, not a reward
         }
         const int tries = measuring() ? 1 : kTriesPerLevel;
         for (;;) {
@@ -351,9 +361,38 @@ private:
             }
         }
         row.result = "won";
-        if (stage.kind == Stage::Kind::Level)
+        if (stage.kind == Stage::Kind::Level) {
             row.stars = Progress::levels().Pack(stage.pack).Level(stage.level).stars;
+            lastLevel_ = stage;
+        }
         rows_.push_back(row);
+        return {};
+    }
+
+    /// Races the last level won again until the wallet pays `fee`, as a player short of rubies
+    /// for an arena would.
+    zx::DriveResult earnFee(int fee) {
+        while (Progress::shop().currency <= fee) {
+            Row row;
+            row.level = lastLevel_.name();
+            row.purchases = "(again, for the fee)";
+            if (++replays_ > kReplaysInAll)
+                return failRow(row, "more replays than the campaign allows");
+            if (!waitForFuel(d_))
+                return zx::DriveResult::fail("the fuel did not come back in two days");
+            row.tries = 1;
+            const int before = Progress::shop().currency;
+            if (auto r = step(d_, {"race", std::to_string(lastLevel_.pack),
+                                   std::to_string(lastLevel_.level), o_.difficulty});
+                !r.ok())
+                return failRow(row, r.error);
+            RaceLogic::Outcome outcome{};
+            if (auto r = awaitOutcome(d_, outcome, row); !r.ok()) return failRow(row, r.error);
+            row.rubies = Progress::shop().currency - before;
+            row.result = outcome == RaceLogic::Outcome::Won ? "won" : "lost";
+            row.stars = Progress::levels().Pack(lastLevel_.pack).Level(lastLevel_.level).stars;
+            rows_.push_back(row);
+        }
         return {};
     }
 
@@ -391,6 +430,7 @@ private:
     Options o_;
     std::vector<Row> rows_;
     int replays_ = 0;
+    Stage lastLevel_;  ///< The last level won, raced again for rubies.
 };
 
 std::optional<Options> readOptions(const std::vector<std::string>& args, std::string& error) {

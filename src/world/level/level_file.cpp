@@ -105,8 +105,7 @@ constexpr std::pair<std::string_view, LevelThing::Kind> kThingKinds[] = {
     {"decor", LevelThing::Kind::Decor},
     {"object", LevelThing::Kind::Object},
     {"enemy", LevelThing::Kind::Enemy},
-    {"bonus", LevelThing::Kind::Bonus},
-    {"zoom", LevelThing::Kind::Zoom}};
+    {"bonus", LevelThing::Kind::Bonus}};
 
 std::optional<LevelThing> readThing(Reader& r, const zx::Value& v, const std::string& path) {
     const auto* list = v.as<zx::ValueList>();
@@ -124,7 +123,7 @@ std::optional<LevelThing> readThing(Reader& r, const zx::Value& v, const std::st
                                  [&](const auto& e) { return e.first == *kind; });
     if (k == std::end(kThingKinds)) {
         r.fail(path + "[1]",
-               fmt::format("unknown kind \"{}\": decor, object, enemy, bonus or zoom", *kind));
+               fmt::format("unknown kind \"{}\": decor, object, enemy or bonus", *kind));
         return std::nullopt;
     }
     t.at = *at;

@@ -29,10 +29,9 @@ struct LevelPiece {
 };
 
 /// A named thing along the ground: `at` is x from the level's start, `lift` units above the
-/// ground there. A `Zoom` is no thing but a stretch where the camera stands back to frame a big
-/// moment; its name says which.
+/// ground there.
 struct LevelThing {
-    enum class Kind { Decor, Object, Enemy, Bonus, Zoom };
+    enum class Kind { Decor, Object, Enemy, Bonus };
     Kind kind = Kind::Decor;
     float at = 0;
     std::string name;
