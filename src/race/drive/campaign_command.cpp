@@ -349,6 +349,13 @@ private:
             if (!started.ok()) return failRow(row, started.error);
             RaceLogic::Outcome outcome{};
             zx::DriveResult ended = awaitOutcome(d_, outcome, row);
+            // A won fight ends on its briefing, with its chests; the player leaves it for the map.
+            if (ended.ok() && stage.kind == Stage::Kind::Arena &&
+                outcome == RaceLogic::Outcome::Won)
+                ended = steps(d_, {{"until", "visible", "Panel/Bottom/Levels", "60"},
+                                   {"wait", "4"},
+                                   {"tap", "Panel/Bottom/Levels"},
+                                   {"until", "scene", "Levels", "20"}});
             Progress::shop().arena = false;
             row.rubies += Progress::shop().currency - before;
             if (ended.ok() && outcome == RaceLogic::Outcome::Won) break;
