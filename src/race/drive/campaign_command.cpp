@@ -9,12 +9,15 @@
 // `--best` starts on a car with every upgrade and skips the garage; `--hands-off` races the stock
 // car with no control touched, to show that playing matters.
 #include "car/car2d_controller.h"
+#include "car/modules/barrel.h"
+#include "car/modules/health_module.h"
 #include "core/fuel/game_energy_logic.h"
 #include "core/game/game.h"
 #include "core/save/progress.h"
 #include "garage/shop/lab_price.h"
 #include "platform/device/drive.h"
 #include "platform/scene/engine.h"
+#include "race/arena/arena_briefing_window.h"
 #include "race/autopilot/race_autopilot.h"
 #include "race/controller/race_logic.h"
 
@@ -69,10 +72,27 @@ struct Row {
     std::string level;
     int tries = 0;
     std::string result;
+    double seconds = 0;  ///< Game seconds of the last race.
     int rubies = 0;
+    int kills = 0;
+    int health = 0;  ///< Share of the car's health left at the end, per cent.
     int stars = 0;
     std::string purchases;
 };
+
+/// Enemies killed so far, by the encyclopedia's counters (a taken reward reads -1).
+int killsSoFar() {
+    int kills = 0;
+    for (int n : Progress::shop().KilledCars) kills += std::max(n, 0);
+    return kills;
+}
+
+/// The player's car's health as a share of its maximum, per cent; 0 with no car.
+int healthLeft() {
+    if (!RaceLogic::HasInstance() || !RaceLogic::instance().car) return 0;
+    Barrel& health = RaceLogic::instance().car->HealthModule().gauge();
+    return health.MaxValue > 0 ? int(100 * health.Value() / health.MaxValue + 0.5f) : 0;
+}
 
 /// Runs one command of the script language.
 zx::DriveResult step(zx::Driver& d, std::initializer_list<std::string> words) {
@@ -214,8 +234,11 @@ void bestLoadout() {
         car->armorLevel = car->turboLevel = car->engineLevel = LabPrice::MaxUpgradeLevel;
 }
 
-/// Runs frames until the race is won or lost; fails when it runs on past the limit.
-zx::DriveResult awaitOutcome(zx::Driver& d, RaceLogic::Outcome& outcome) {
+/// Runs frames until the race is won or lost, then lets the results settle; fails when it runs
+/// on past the limit. Fills the row's time, kills and health.
+zx::DriveResult awaitOutcome(zx::Driver& d, RaceLogic::Outcome& outcome, Row& row) {
+    const double start = d.engine().time().time();
+    const int kills = killsSoFar();
     auto ended = [] {
         if (!RaceLogic::HasInstance()) return false;
         const auto o = RaceLogic::instance().outcome();
@@ -228,14 +251,22 @@ zx::DriveResult awaitOutcome(zx::Driver& d, RaceLogic::Outcome& outcome) {
         return r;
     }
     outcome = RaceLogic::instance().outcome();
+    row.seconds = d.engine().time().time() - start;
+    row.health = healthLeft();
     d.runSeconds(kAfterRace);
+    row.kills = killsSoFar() - kills;
     return {};
+}
+
+/// Rubies an arena fight costs to enter, as its briefing charges them.
+int arenaFee(int arena) {
+    return ArenaBriefingWindow::feeFor(arena);
 }
 
 /// An arena fight started as its briefing starts it: the fee, then the track.
 zx::DriveResult startArena(zx::Driver& d, int arena) {
     save::Shop& shop = Progress::shop();
-    const int fee = arena * 250 + 250;
+    const int fee = arenaFee(arena);
     if (shop.currency <= fee)
         return zx::DriveResult::fail(
             fmt::format("{} rubies do not pay arena {}'s fee of {}", shop.currency, arena, fee));
@@ -256,7 +287,12 @@ public:
     zx::DriveResult run() {
         RaceAutopilot::setOn(!o_.handsOff);
         zx::DriveResult result = firstStart(d_);
-        rows_.push_back({"1_0", 1, result.ok() ? "won" : "lost", Progress::shop().currency, 0, ""});
+        Row tutorial;
+        tutorial.level = "1_0";
+        tutorial.tries = 1;
+        tutorial.result = result.ok() ? "won" : "lost";
+        tutorial.rubies = Progress::shop().currency;
+        rows_.push_back(tutorial);
         if (result.ok() && o_.best) bestLoadout();
         for (const Stage& stage : campaignOrder()) {
             if (!result.ok()) break;
@@ -285,14 +321,18 @@ private:
         Row row;
         row.level = stage.name();
         if (!measuring()) {
-            // The next arena's fee stays in the wallet.
-            const int reserve =
-                stage.kind == Stage::Kind::Level && stage.level == 9 && stage.pack <= kArenas
-                    ? (stage.pack + 1) * 250 + 250
-                    : 0;
+            // The fee of the arena that this level opens, or of this arena, stays in the wallet.
+            const bool opensArena =
+                stage.kind == Stage::Kind::Level && stage.level == 1 && stage.pack >= 2;
+            const int arena = stage.kind == Stage::Kind::Arena ? stage.level
+                              : opensArena                     ? stage.pack - 1
+                                                               : 0;
+            const int reserve = arena >= 1 && arena <= kArenas ? arenaFee(arena) : 0;
             if (auto r = shop(d_, reserve, row.purchases); !r.ok()) return r;
+            if (stage.kind == Stage::Kind::Arena)
+                if (auto r = earnFee(arenaFee(stage.level)); !r.ok()) return r;
         } else if (stage.kind == Stage::Kind::Arena) {
-            Progress::shop().currency += (stage.level + 1) * 250;  // the fee, not a reward
+            Progress::shop().currency += arenaFee(stage.level);  // the fee, not a reward
         }
         const int tries = measuring() ? 1 : kTriesPerLevel;
         for (;;) {
@@ -308,7 +348,14 @@ private:
                                                       std::to_string(stage.level), o_.difficulty});
             if (!started.ok()) return failRow(row, started.error);
             RaceLogic::Outcome outcome{};
-            zx::DriveResult ended = awaitOutcome(d_, outcome);
+            zx::DriveResult ended = awaitOutcome(d_, outcome, row);
+            // A won fight ends on its briefing, with its chests; the player leaves it for the map.
+            if (ended.ok() && stage.kind == Stage::Kind::Arena &&
+                outcome == RaceLogic::Outcome::Won)
+                ended = steps(d_, {{"until", "visible", "Panel/Bottom/Levels", "60"},
+                                   {"wait", "4"},
+                                   {"tap", "Panel/Bottom/Levels"},
+                                   {"until", "scene", "Levels", "20"}});
             Progress::shop().arena = false;
             row.rubies += Progress::shop().currency - before;
             if (ended.ok() && outcome == RaceLogic::Outcome::Won) break;
@@ -321,9 +368,38 @@ private:
             }
         }
         row.result = "won";
-        if (stage.kind == Stage::Kind::Level)
+        if (stage.kind == Stage::Kind::Level) {
             row.stars = Progress::levels().Pack(stage.pack).Level(stage.level).stars;
+            lastLevel_ = stage;
+        }
         rows_.push_back(row);
+        return {};
+    }
+
+    /// Races the last level won again until the wallet pays `fee`, as a player short of rubies
+    /// for an arena would.
+    zx::DriveResult earnFee(int fee) {
+        while (Progress::shop().currency <= fee) {
+            Row row;
+            row.level = lastLevel_.name();
+            row.purchases = "(again, for the fee)";
+            if (++replays_ > kReplaysInAll)
+                return failRow(row, "more replays than the campaign allows");
+            if (!waitForFuel(d_))
+                return zx::DriveResult::fail("the fuel did not come back in two days");
+            row.tries = 1;
+            const int before = Progress::shop().currency;
+            if (auto r = step(d_, {"race", std::to_string(lastLevel_.pack),
+                                   std::to_string(lastLevel_.level), o_.difficulty});
+                !r.ok())
+                return failRow(row, r.error);
+            RaceLogic::Outcome outcome{};
+            if (auto r = awaitOutcome(d_, outcome, row); !r.ok()) return failRow(row, r.error);
+            row.rubies = Progress::shop().currency - before;
+            row.result = outcome == RaceLogic::Outcome::Won ? "won" : "lost";
+            row.stars = Progress::levels().Pack(lastLevel_.pack).Level(lastLevel_.level).stars;
+            rows_.push_back(row);
+        }
         return {};
     }
 
@@ -341,13 +417,15 @@ private:
 
     void table() const {
         std::ostream& out = d_.out();
-        out << fmt::format("{:<6} {:>5} {:<6} {:>7} {:>5}  {}\n", "level", "tries", "result",
-                           "rubies", "stars", "purchases");
+        out << fmt::format("{:<6} {:>5} {:<6} {:>6} {:>7} {:>5} {:>6} {:>5}  {}\n", "level",
+                           "tries", "result", "time", "rubies", "kills", "health", "stars",
+                           "purchases");
         int races = 0;
         for (const Row& r : rows_) {
             races += r.tries;
-            out << fmt::format("{:<6} {:>5} {:<6} {:>+7} {:>5}  {}\n", r.level, r.tries, r.result,
-                               r.rubies, r.stars, r.purchases.empty() ? "-" : r.purchases);
+            out << fmt::format("{:<6} {:>5} {:<6} {:>5.0f}s {:>+7} {:>5} {:>5}% {:>5}  {}\n",
+                               r.level, r.tries, r.result, r.seconds, r.rubies, r.kills, r.health,
+                               r.stars, r.purchases.empty() ? "-" : r.purchases);
         }
         const auto won = std::count_if(rows_.begin(), rows_.end(),
                                        [](const Row& r) { return r.result == "won"; });
@@ -359,6 +437,7 @@ private:
     Options o_;
     std::vector<Row> rows_;
     int replays_ = 0;
+    Stage lastLevel_;  ///< The last level won, raced again for rubies.
 };
 
 std::optional<Options> readOptions(const std::vector<std::string>& args, std::string& error) {

@@ -29,8 +29,6 @@ constexpr float kScatterMargin = 1.5f;  ///< No scattered decor this near a pit'
 constexpr float kDecorSink = 0.06f;     ///< Decor stands a little into the ground.
 /// A pit's camera zone: units it reaches beyond the pit, its height, and the camera size in it.
 constexpr float kZoneReach = 26, kZoneHeight = 24, kZoneSize = 13.5f;
-/// A zoom zone of the level file: units wide, centred on its x, with the camera size in it.
-constexpr float kMomentWidth = 40, kMomentSize = 14.5f;
 
 std::string templateName(std::string_view name) {
     std::string out(name);
@@ -99,7 +97,6 @@ struct Builder {
     }
 
     void place(const LevelThing& t) {
-        if (t.kind == LevelThing::Kind::Zoom) return;  // made with the camera zones
         zx::Object& parent = parentFor(t.kind);
         const zx::Vec2 at{t.at, groundBelow(t.at) + t.lift};
         zx::Object* o = nullptr;
@@ -178,16 +175,10 @@ struct Builder {
         for (const auto& g : layout.gaps())
             zone(fmt::format("OverPit_{}", ++n),
                  {(g.from + g.to) * 0.5f, groundBelow(g.from - 0.5f)}, g.to - g.from + kZoneReach);
-        for (const LevelThing& t : level.things) {
-            if (t.kind != LevelThing::Kind::Zoom) continue;
-            zx::Object& o = root.addChild(fmt::format("Zoom_{}", templateName(t.name)));
-            o.setPosition({t.at, groundBelow(t.at) + t.lift});
-            auto& zone = o.add<zx::ZoomZone>();
-            zone.area = {kMomentWidth, kZoneHeight};
-            zone.targetSize = kMomentSize;
-            zone.zoomTime = 1.0f;
-            zone.restoreTime = 1.4f;
-            triggers.Triggers.emplace_back(zone);
+        n = 0;
+        for (const LevelZoom& z : level.zooms) {
+            const float mid = (z.from + z.to) * 0.5f;
+            zone(fmt::format("Zoom_{}", ++n), {mid, groundBelow(mid)}, z.to - z.from);
         }
         // Zones placed as things (the template `zoom_zone`) frame the level's other big moments;
         // they stand with the pits' zones, out of the streamers' reach.
