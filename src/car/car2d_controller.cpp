@@ -133,10 +133,9 @@ void Car2DController::FindRam() {
 
 void Car2DController::Eating(zx::Object& bitten) {
     if (!can_eat || (bitten.tag() != "CarEnemy" && bitten.tag() != "Object")) return;
-    // An enemy's wheel in the mouth is a bite of that enemy too, not a wasted one.
-    auto* enemy = bitten.getInChildren<Car2DAIController>(true);
-    if (!enemy) enemy = bitten.getInParent<Car2DAIController>();
-    if (enemy)
+    // Only an enemy's own body is bitten: a wheel, or the race boss's wheel in its open mouth,
+    // starts the cooldown and takes nothing.
+    if (auto* enemy = bitten.getInChildren<Car2DAIController>(true))
         enemy->HealthModule().ChangeHealth(-kBiteDamage);
     else if (auto* prop = bitten.getInParent<ObjectActor>())
         prop->OnHit(kBiteDamage);

@@ -65,7 +65,9 @@ TEST_F(EatingTest, AnEnemyInTheMouthIsBittenOncePerCooldown) {
     zx::Object* wheel = ai.object().findChild("Wheels/WheelFront");
     ASSERT_NE(wheel, nullptr);
     car.Eating(*wheel);
-    EXPECT_FLOAT_EQ(ai.HealthModule().gauge().Value(), 1000 - 5 * 50) << "a wheel is the car too";
+    EXPECT_FLOAT_EQ(ai.HealthModule().gauge().Value(), 1000 - 4 * 50)
+        << "only the enemy's own body is bitten";
+    EXPECT_FALSE(car.can_eat) << "a wheel still takes the bite's time";
 }
 
 TEST_F(EatingTest, OnlyEnemiesAndEdibleThingsAreBitten) {

@@ -4,6 +4,7 @@
 #include "menus/monstropedia/monstropedia_view.h"
 #include "platform/device/log.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
 #include "platform/render/terrain_segment.h"
 #include "platform/render/zoom_zone.h"
 #include "platform/scene/engine.h"
@@ -97,12 +98,13 @@ TEST(LevelFileTest, PiecesJoinWithoutStepsAndPitsLeaveGaps) {
     auto level = read("pieces: [flat 10, hill 10 3, bump 6 1, pit 4 -2, flat 10]\n", problems);
     ASSERT_TRUE(level);
     const LevelLayout layout(*level);
-    ASSERT_EQ(layout.segments().size(), 6u) << "four pieces and the flat ground beyond each end";
+    ASSERT_EQ(layout.segments().size(), 8u)
+        << "four pieces and 40 units of flat ground beyond each end, in two segments";
     ASSERT_EQ(layout.gaps().size(), 1u);
-    EXPECT_EQ(layout.segments()[1].position, zx::Vec2(0, 0));
-    EXPECT_EQ(layout.segments()[2].position, zx::Vec2(10, 0));
-    EXPECT_EQ(layout.segments()[3].position, zx::Vec2(20, 3));
-    EXPECT_EQ(layout.segments()[4].position, zx::Vec2(30, 1)) << "after the pit, 2 lower";
+    EXPECT_EQ(layout.segments()[2].position, zx::Vec2(0, 0));
+    EXPECT_EQ(layout.segments()[3].position, zx::Vec2(10, 0));
+    EXPECT_EQ(layout.segments()[4].position, zx::Vec2(20, 3));
+    EXPECT_EQ(layout.segments()[5].position, zx::Vec2(30, 1)) << "after the pit, 2 lower";
     EXPECT_EQ(layout.endX(), 40);
     EXPECT_NEAR(*layout.heightAt(-20), 0, 1e-4);
     EXPECT_NEAR(*layout.heightAt(60), 1, 1e-4);
@@ -118,6 +120,27 @@ TEST(LevelFileTest, PiecesJoinWithoutStepsAndPitsLeaveGaps) {
         ASSERT_TRUE(a && b);
         EXPECT_LT(std::abs(*b - *a), 0.1f) << "no step near x = " << x;
     }
+}
+
+TEST(LevelFileTest, LongPiecesAreLaidInShortSegmentsAlongTheSameCurve) {
+    zx::LoadProblems problems;
+    auto level = read("pieces: [hill 50 5]\n", problems);
+    ASSERT_TRUE(level);
+    const LevelLayout layout(*level);
+    ASSERT_EQ(layout.segments().size(), 2u + 3u + 2u);
+    float x = 0;
+    for (size_t i = 2; i < 5; ++i) {
+        const auto& s = layout.segments()[i];
+        EXPECT_NEAR(s.position.x, x, 1e-3);
+        EXPECT_LE(s.controls[2].x, 20.0f);
+        x += s.controls[2].x;
+    }
+    EXPECT_NEAR(x, 50, 1e-3);
+    EXPECT_NEAR(*layout.heightAt(25), 2.5f, 0.05f) << "halfway up, as one curve";
+    EXPECT_NEAR(*layout.heightAt(50), 5, 1e-3);
+    for (float at = 0; at < 50; at += 0.1f)
+        EXPECT_LT(std::abs(*layout.heightAt(at + 0.1f) - *layout.heightAt(at)), 0.05f)
+            << "no step near x = " << at;
 }
 
 const std::string kJungle[] = {"1_1", "1_2", "1_3", "1_4", "1_5", "1_6", "1_7", "1_8", "1_9"};
@@ -296,6 +319,34 @@ TEST_F(LevelSceneTest, TheMoonLevelsBringEachEnemyInAtItsCardsLevel) {
             EXPECT_TRUE(!opensHere || met.count(i)) << EnemyNames::nameOf(i) << " first races here";
         }
     }
+}
+
+TEST_F(LevelSceneTest, TheGroundUnderTheCarStaysAsTheCameraRunsAhead) {
+    // The race camera looks up to 6 units ahead of the car, whose wheels stand 1.5 either side.
+    constexpr float kLookAhead = 6, kHalfCar = 1.5f, kWheelRadius = 0.36f;
+    // As in a race, the camera is there before the level's streamers start.
+    zx::Object& camera = engine.scenes().persistent().create("Main Camera");
+    camera.setTag("MainCamera");
+    camera.add<zx::Camera>();
+    for (int pack = 1; pack <= 4; ++pack)
+        for (int l = 1; l <= 9; ++l) {
+            const std::string name = fmt::format("{}_{}", pack, l);
+            SCOPED_TRACE(name);
+            camera.setPosition({0, 0});
+            NewLevelGenerator& level = open(name);
+            const zx::LayerMask ground = zx::PhysicsWorld::current().mask({"Ground"});
+            const float from = level.startPoint()->position().x,
+                        to = level.finishPoint()->position().x;
+            for (float car = from; car < to; car += 0.5f) {
+                camera.setPosition({car + kLookAhead, 0});
+                engine.frame();
+                for (float wheel : {car - kHalfCar, car + kHalfCar}) {
+                    auto hit = zx::PhysicsWorld::current().circleCast({wheel, 40}, kWheelRadius,
+                                                                      {0, -1}, 80, ground);
+                    ASSERT_TRUE(hit) << "no ground under x = " << wheel;
+                }
+            }
+        }
 }
 
 TEST_F(LevelSceneTest, ABrokenLevelLogsItsFaultsByLine) {

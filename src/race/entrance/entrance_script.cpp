@@ -21,6 +21,7 @@
 #include "race/difficulty/level_difficulty_view.h"
 #include "race/hud/gui_container.h"
 #include "race/missions/missions_manager.h"
+#include "world/legacy/shadow.h"
 #include "world/streaming/new_level_generator.h"
 
 #include <fmt/format.h>
@@ -35,6 +36,7 @@ namespace {
 constexpr float kCameraTargetDrop =
     3.5f;  ///< The first camera target stands this far below the car.
 constexpr float kParallaxRootLift = 1.18f;
+constexpr float kCarShadowSize = 1.1f;
 
 bool parseWhole(std::string_view text, int& out) {
     const char* end = text.data() + text.size();
@@ -212,6 +214,8 @@ void EntranceScript::SpawnCar(zx::Vec2 position) {
     if (car->carHolder) car->carHolder->Setup();
     made->getOrAdd<CarRespawner>().CheckLayers();
     made->setSiblingIndex(0);
+    // The car's blob shadow waits for a shadow pool, which no race starts.
+    made->add<Shadow>().Set(kCarShadowSize, Shadow::ShadowType::FixedSize);
     if (efekt_selection* selection = made->get<efekt_selection>())
         start(efekt_selection::PrePlay(zx::Ref<efekt_selection>(selection)));
 }

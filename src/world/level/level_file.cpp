@@ -18,6 +18,10 @@ constexpr float kUnitsPerElement = 0.5f;
 constexpr int kMinElements = 8, kMaxElements = 64;
 constexpr int kOutlineSamples = 48;
 constexpr float kMarginLength = 40;
+/// The longest ground segment. The ground streamer switches a segment off once the camera is its
+/// reach behind the segment's start, so a longer one would vanish under the car that is still on
+/// its far end; longer pieces are laid as several segments along the same curve.
+constexpr float kMaxSegmentLength = 20;
 
 struct Reader {
     const zx::YamlText& text;
@@ -261,6 +265,22 @@ std::array<zx::Vec2, 3> controlsOf(const LevelPiece& p) {
     return {{{l / 3, 0}, {2 * l / 3, 0}, {l, 0}}};
 }
 
+/// The part of a cubic curve between the parameters t0 and t1, as a cubic of its own.
+zx::CubicCurve curvePart(const zx::CubicCurve& c, float t0, float t1) {
+    // The tail from t0 (de Casteljau), then the head of that tail up to t1.
+    auto split = [](const std::array<zx::Vec2, 4>& p, float t, bool head) {
+        const zx::Vec2 a = glm::mix(p[0], p[1], t), b = glm::mix(p[1], p[2], t),
+                       c2 = glm::mix(p[2], p[3], t);
+        const zx::Vec2 d = glm::mix(a, b, t), e = glm::mix(b, c2, t);
+        const zx::Vec2 m = glm::mix(d, e, t);
+        return head ? std::array<zx::Vec2, 4>{p[0], a, d, m}
+                    : std::array<zx::Vec2, 4>{m, e, c2, p[3]};
+    };
+    std::array<zx::Vec2, 4> tail = t0 > 0 ? split(c.p, t0, false) : c.p;
+    if (t1 >= 1) return {tail};
+    return {split(tail, (t1 - t0) / (1 - t0), true)};
+}
+
 }  // namespace
 
 LevelLayout::LevelLayout(const LevelFile& level) {
@@ -284,21 +304,27 @@ LevelLayout::LevelLayout(const LevelFile& level) {
             at += zx::Vec2{p.length, p.rise};
             continue;
         }
-        Segment s;
-        s.position = at;
-        s.controls = controlsOf(p);
-        s.elements =
-            std::clamp(int(std::lround(p.length / kUnitsPerElement)), kMinElements, kMaxElements);
-        s.line = p.line;
-        zx::CubicCurve curve{{zx::Vec2{0.0f}, s.controls[0], s.controls[1], s.controls[2]}};
-        std::vector<zx::Vec2> points = curve.sampleEvenly(kOutlineSamples);
-        for (zx::Vec2& q : points) {
-            q += at;
-            lowest_ = std::min(lowest_, q.y);
+        const std::array<zx::Vec2, 3> controls = controlsOf(p);
+        const zx::CubicCurve whole{{zx::Vec2{0.0f}, controls[0], controls[1], controls[2]}};
+        const int parts = std::max(1, int(std::ceil(p.length / kMaxSegmentLength)));
+        for (int k = 0; k < parts; ++k) {
+            const zx::CubicCurve c = curvePart(whole, float(k) / parts, float(k + 1) / parts);
+            Segment s;
+            s.position = at + c.p[0];
+            s.controls = {c.p[1] - c.p[0], c.p[2] - c.p[0], c.p[3] - c.p[0]};
+            s.elements = std::clamp(int(std::lround(p.length / parts / kUnitsPerElement)),
+                                    kMinElements, kMaxElements);
+            s.line = p.line;
+            zx::CubicCurve local{{zx::Vec2{0.0f}, s.controls[0], s.controls[1], s.controls[2]}};
+            std::vector<zx::Vec2> points = local.sampleEvenly(kOutlineSamples);
+            for (zx::Vec2& q : points) {
+                q += s.position;
+                lowest_ = std::min(lowest_, q.y);
+            }
+            outlines_.push_back(std::move(points));
+            segments_.push_back(s);
         }
-        outlines_.push_back(std::move(points));
-        segments_.push_back(s);
-        at += s.controls[2];
+        at += controls[2];
     }
     for (Gap& g : gaps_) g.floor = std::min(g.lowEdge - 6.0f, lowest_ - level.bottom * 0.5f);
 }
