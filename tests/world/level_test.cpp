@@ -1,5 +1,6 @@
 // Level files: what they say, the faults they report, and the scenes they become.
 #include "platform/device/log.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/terrain_segment.h"
 #include "platform/render/zoom_zone.h"
@@ -169,6 +170,25 @@ TEST_F(LevelSceneTest, TheJungleLevelsBuildWholeAndPrepared) {
         ASSERT_TRUE(zones);
         ASSERT_FALSE(zones->Triggers.empty()) << "a camera zone over each pit";
         EXPECT_FALSE(zones->Triggers[0]->object().activeSelf()) << "until the race camera exists";
+    }
+}
+
+TEST_F(LevelSceneTest, TheHarbourLevelsBuildAndEveryPitKillsAcrossItsWholeFloor) {
+    for (int n = 1; n <= 9; ++n) {
+        const std::string name = "2_" + std::to_string(n);
+        SCOPED_TRACE(name);
+        open(name);
+        EXPECT_EQ(zx::log::errorCount(), 0);
+        float widest = 0;
+        zx::Object* objects = engine.scenes().find("Objects", true);
+        ASSERT_TRUE(objects);
+        for (int i = 0; i < objects->childCount(); ++i) {
+            zx::Object& o = objects->child(i);
+            if (o.name() != "pit") continue;
+            widest = std::max(widest, o.get<zx::BoxCollider>()->size().x * o.lossyScale().x);
+        }
+        // Each has a long jump over a pit of 12 units or more, twice the marker's own width.
+        EXPECT_GE(widest, 12 - 1e-3f);
     }
 }
 

@@ -25,7 +25,15 @@ zx::Object* viewPoint(zx::Engine& engine) {
     return engine.scenes().find("_view", true);
 }
 
-void makeCamera(zx::Scene& scene, float groundAtStart) {
+/// The background of the level's world ("2_5" stands in the second), the jungle's when it has
+/// none of its own.
+zx::Object* background(const std::string& level) {
+    zx::Resources& resources = zx::engine().system<zx::Resources>();
+    const std::string own = "parallax_" + level.substr(0, level.find('_'));
+    return resources.instantiate(resources.hasTemplate(own) ? own : "parallax_1");
+}
+
+void makeCamera(zx::Scene& scene, const std::string& level, float groundAtStart) {
     zx::Object& point = scene.create("_view");
     zx::Object& cam = scene.create("Main Camera");
     cam.setActive(false);
@@ -35,8 +43,7 @@ void makeCamera(zx::Scene& scene, float groundAtStart) {
     follow.size = kViewSize;
     follow.addTarget(point);
     cam.setActive(true);
-    if (zx::Object* bg = zx::engine().system<zx::Resources>().instantiate("parallax_1")) {
-        bg->setName("parallax_1");
+    if (zx::Object* bg = background(level)) {
         bg->setPosition({0, groundAtStart + kBackgroundRise});
         follow.parallaxRoot = bg->get<zx::ParallaxRoot>();
         follow.setParallaxRootHeight(groundAtStart + 1.18f);
@@ -54,7 +61,8 @@ zx::DriveResult view(zx::Driver& d, const std::vector<std::string>& args) {
     }
     auto* level = engine.scenes().findComponent<NewLevelGenerator>(true);
     if (!level) return zx::DriveResult::fail(args[0] + " is not a level");
-    if (!viewPoint(engine)) makeCamera(*engine.scenes().active(), level->DistanceStartoGround);
+    if (!viewPoint(engine))
+        makeCamera(*engine.scenes().active(), args[0], level->DistanceStartoGround);
     // The streamers have the camera now; look down from above at the ground under x.
     zx::Object* point = viewPoint(engine);
     auto* camera = engine.scenes().findComponent<zx::FollowCamera>();
