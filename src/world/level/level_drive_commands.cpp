@@ -25,15 +25,13 @@ zx::Object* viewPoint(zx::Engine& engine) {
     return engine.scenes().find("_view", true);
 }
 
-/// The background of the level's world ("2_5" stands in the second), the jungle's when it has
-/// none of its own.
-zx::Object* background(const std::string& level) {
-    zx::Resources& resources = zx::engine().system<zx::Resources>();
+/// The background of the level's world: "parallax_P" for the level "P_L", else the jungle's.
+std::string backgroundFor(const std::string& level) {
     const std::string own = "parallax_" + level.substr(0, level.find('_'));
-    return resources.instantiate(resources.hasTemplate(own) ? own : "parallax_1");
+    return zx::engine().system<zx::Resources>().hasTemplate(own) ? own : "parallax_1";
 }
 
-void makeCamera(zx::Scene& scene, const std::string& level, float groundAtStart) {
+void makeCamera(zx::Scene& scene, float groundAtStart, const std::string& level) {
     zx::Object& point = scene.create("_view");
     zx::Object& cam = scene.create("Main Camera");
     cam.setActive(false);
@@ -43,7 +41,9 @@ void makeCamera(zx::Scene& scene, const std::string& level, float groundAtStart)
     follow.size = kViewSize;
     follow.addTarget(point);
     cam.setActive(true);
-    if (zx::Object* bg = background(level)) {
+    const std::string background = backgroundFor(level);
+    if (zx::Object* bg = zx::engine().system<zx::Resources>().instantiate(background)) {
+        bg->setName(background);
         bg->setPosition({0, groundAtStart + kBackgroundRise});
         follow.parallaxRoot = bg->get<zx::ParallaxRoot>();
         follow.setParallaxRootHeight(groundAtStart + 1.18f);
@@ -62,7 +62,7 @@ zx::DriveResult view(zx::Driver& d, const std::vector<std::string>& args) {
     auto* level = engine.scenes().findComponent<NewLevelGenerator>(true);
     if (!level) return zx::DriveResult::fail(args[0] + " is not a level");
     if (!viewPoint(engine))
-        makeCamera(*engine.scenes().active(), args[0], level->DistanceStartoGround);
+        makeCamera(*engine.scenes().active(), level->DistanceStartoGround, args[0]);
     // The streamers have the camera now; look down from above at the ground under x.
     zx::Object* point = viewPoint(engine);
     auto* camera = engine.scenes().findComponent<zx::FollowCamera>();
