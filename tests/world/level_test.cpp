@@ -3,6 +3,7 @@
 #include "enemies/enemy_names.h"
 #include "menus/monstropedia/monstropedia_view.h"
 #include "platform/device/log.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/render/terrain_segment.h"
@@ -159,6 +160,22 @@ struct LevelSceneTest : ::testing::Test {
         if (!generator) throw std::runtime_error(name + " has no level generator");
         return *generator;
     }
+    /// The enemies of the open level by their encyclopedia index; each fails the test when its
+    /// card opens only after the global level `global`.
+    std::set<int> enemiesOpenBy(int global) {
+        std::set<int> here;
+        zx::Object* enemies = engine.scenes().find("Enemies", true);
+        EXPECT_TRUE(enemies);
+        for (int i = 0; enemies && i < enemies->childCount(); ++i) {
+            const auto index = EnemyNames::indexOf(enemies->child(i).name());
+            EXPECT_TRUE(index) << enemies->child(i).name();
+            if (!index) continue;
+            const int opens = MonstropediaView::GetEnemyInfo(*index)->LevelToOpen;
+            EXPECT_LE(opens, global) << enemies->child(i).name() << " races before its card opens";
+            here.insert(*index);
+        }
+        return here;
+    }
     zx::Engine engine;
 };
 
@@ -258,16 +275,7 @@ TEST_F(LevelSceneTest, TheFactoryMeetsEachEnemyInTheLevelItsCardNames) {
         open(name);
         EXPECT_EQ(zx::log::errorCount(), 0);
         const int global = kFirstLevelOfThePack + l - 1;
-        zx::Object* enemies = engine.scenes().find("Enemies", true);
-        ASSERT_TRUE(enemies);
-        std::set<int> here;
-        for (int i = 0; i < enemies->childCount(); ++i) {
-            const auto index = EnemyNames::indexOf(enemies->child(i).name());
-            ASSERT_TRUE(index) << enemies->child(i).name();
-            const int opens = MonstropediaView::GetEnemyInfo(*index)->LevelToOpen;
-            EXPECT_LE(opens, global) << enemies->child(i).name() << " races before its card opens";
-            here.insert(*index);
-        }
+        const std::set<int> here = enemiesOpenBy(global);
         for (int index = 0; index < MonstropediaView::kEntries; ++index) {
             const bool opensHere = MonstropediaView::GetEnemyInfo(index)->LevelToOpen == global;
             if (opensHere && index != EnemyNames::kRaceBoss) {
@@ -347,6 +355,33 @@ TEST_F(LevelSceneTest, TheGroundUnderTheCarStaysAsTheCameraRunsAhead) {
                 }
             }
         }
+}
+
+// The harbour's levels (the global levels 10 to 18) bring each enemy in first where its card
+// opens, and each pit's death marker reaches across its whole floor.
+TEST_F(LevelSceneTest, TheHarbourLevelsBuildAndEveryPitKillsAcrossItsWholeFloor) {
+    for (int n = 1; n <= 9; ++n) {
+        const std::string name = "2_" + std::to_string(n);
+        SCOPED_TRACE(name);
+        open(name);
+        EXPECT_EQ(zx::log::errorCount(), 0);
+        const int global = 9 + n;
+        const std::set<int> here = enemiesOpenBy(global);
+        for (int index = 0; index < MonstropediaView::kEntries; ++index) {
+            if (MonstropediaView::GetEnemyInfo(index)->LevelToOpen != global) continue;
+            EXPECT_TRUE(here.count(index)) << EnemyNames::nameOf(index) << " first races here";
+        }
+        float widest = 0;
+        zx::Object* objects = engine.scenes().find("Objects", true);
+        ASSERT_TRUE(objects);
+        for (int i = 0; i < objects->childCount(); ++i) {
+            zx::Object& o = objects->child(i);
+            if (o.name() != "pit") continue;
+            widest = std::max(widest, o.get<zx::BoxCollider>()->size().x * o.lossyScale().x);
+        }
+        // Each has a long jump over a pit of 12 units or more, twice the marker's own width.
+        EXPECT_GE(widest, 12 - 1e-3f);
+    }
 }
 
 TEST_F(LevelSceneTest, ABrokenLevelLogsItsFaultsByLine) {

@@ -26,6 +26,7 @@ namespace {
 constexpr float kStartHeight = 1.5f;  ///< The start stands this far above the ground.
 constexpr float kWallHeight = 60;
 constexpr float kScatterMargin = 1.5f;  ///< No scattered decor this near a pit's rim.
+constexpr float kFloorReach = 4;        ///< How far a pit's floor reaches under each rim.
 constexpr float kDecorSink = 0.06f;     ///< Decor stands a little into the ground.
 /// A pit's camera zone: units it reaches beyond the pit, its height, and the camera size in it.
 constexpr float kZoneReach = 26, kZoneHeight = 24, kZoneSize = 13.5f;
@@ -85,9 +86,11 @@ struct Builder {
             seg->recomputeMesh();
         };
         for (const auto& s : layout.segments()) piece(s.position, s.controls, s.elements);
+        // A pit's floor reaches under both rims, so that a car that falls in along a wall still
+        // lands on it rather than slipping under the ground beside it.
         for (const auto& g : layout.gaps()) {
-            const float l = g.to - g.from;
-            piece({g.from, g.floor}, {{{l / 3, 0}, {2 * l / 3, 0}, {l, 0}}}, 8);
+            const float l = g.to - g.from + 2 * kFloorReach;
+            piece({g.from - kFloorReach, g.floor}, {{{l / 3, 0}, {2 * l / 3, 0}, {l, 0}}}, 8);
         }
     }
 
@@ -96,7 +99,7 @@ struct Builder {
         return *scene.findRoot(kParents[int(kind)]);
     }
 
-    void place(const LevelThing& t) {
+    zx::Object* place(const LevelThing& t) {
         zx::Object& parent = parentFor(t.kind);
         const zx::Vec2 at{t.at, groundBelow(t.at) + t.lift};
         zx::Object* o = nullptr;
@@ -104,16 +107,25 @@ struct Builder {
             const std::string name = "decor_" + templateName(t.name);
             if (!resources.hasTemplate(name)) {
                 fail(t.line, fmt::format("no decor \"{}\" (template {})", t.name, name));
-                return;
+                return nullptr;
             }
             o = instantiate(name, parent);
             if (o) o->setLocalPosition(at - zx::Vec2{0, kDecorSink});
-            return;
+            return o;
         }
         // Things that no template draws yet stand as named places for the content to come.
         const std::string name = templateName(t.name);
         o = resources.hasTemplate(name) ? instantiate(name, parent) : &parent.addChild(name);
         if (o) o->setLocalPosition(at);
+        return o;
+    }
+
+    /// A pit's death marker reaches across the whole floor: a car that lands beside a narrower
+    /// one would lie there for ever.
+    void widenToPit(zx::Object& marker, float width) {
+        const auto* box = marker.get<zx::BoxCollider>();
+        if (!box || box->size().x <= 0 || box->size().x >= width) return;
+        marker.setLocalScale({width / box->size().x, 1});
     }
 
     void scatter() {
@@ -249,7 +261,8 @@ struct Builder {
             pit.kind = LevelThing::Kind::Object;
             pit.at = (g.from + g.to) * 0.5f;
             pit.name = "pit";
-            place(pit);
+            if (zx::Object* marker = place(pit))
+                widenToPit(*marker, g.to - g.from + 2 * kFloorReach);
         }
         scatter();
         for (const LevelThing& t : level.things) place(t);
