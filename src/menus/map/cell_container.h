@@ -38,6 +38,8 @@ public:
     std::vector<zx::Ref<zx::Object>> starsTopActive, starsBottomActive;
     std::vector<CarInfo> cars;
     State state = State::Closed;
+    /// The older canvas gallery's mark that its difficulty window is showing for this cell.
+    bool IsShowDifficuldLevelPanel = false;
 
     /// Raised by every click with this cell; the map puts its handler here.
     zx::Event<CellContainer&> OnCellClick;
@@ -49,6 +51,8 @@ public:
 
     /// Draws the cell; the box count is accepted and not drawn.
     void SetState(State s, int boxesCollected, bool isCar, bool isActive);
+    /// Draws the cell from the save: closed, open, or the next level to play (`isNext`).
+    void ShowSaved(bool isNext, bool isCar);
     void OnButtonClick();
     void OnButtonChooseLevelClick() { OnCellClick(*this); }
     void ShowDifficuldLevelPanel() { OnCellClick(*this); }
