@@ -11,6 +11,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 
@@ -245,7 +246,10 @@ void PhysicsWorld::fixedStep(float dt) {
 void PhysicsWorld::step(float dt) {
     ++steps_;
     stepping_ = true;
+    const auto started = std::chrono::steady_clock::now();
     native_->world.Step(dt, kVelocityIterations, kPositionIterations);
+    stepSeconds_ +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     stepping_ = false;
 }
 

@@ -89,6 +89,8 @@ public:
     void syncTransforms();
     /// Steps run since the start.
     long long stepCount() const { return steps_; }
+    /// Wall-clock seconds spent inside the physics library's own step since the world began.
+    double stepSeconds() const { return stepSeconds_; }
 
     // ---- for the physics components ----
     b2World& native();
@@ -151,6 +153,7 @@ private:
     bool edgesDirty_ = false;
     uint64_t serial_ = 0;
     long long steps_ = 0;
+    double stepSeconds_ = 0;
 };
 
 }  // namespace zx

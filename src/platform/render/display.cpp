@@ -252,6 +252,7 @@ void Display::draw(const DrawList& list, const Affine& toPixels, const std::opti
 void Display::present() {
     if (!renderer_) return;
     SDL_RenderPresent(renderer_);
+    presentedDrawCalls_ = drawCalls_;
     drawCalls_ = 0;
 }
 

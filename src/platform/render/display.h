@@ -69,6 +69,8 @@ public:
     std::vector<uint32_t> readPixels() const;
     /// Geometry calls made since the last present, for tests and the developer panel.
     int drawCalls() const { return drawCalls_; }
+    /// Geometry calls of the last presented frame.
+    int presentedDrawCalls() const { return presentedDrawCalls_; }
 
 private:
     struct GpuTexture;
@@ -80,6 +82,7 @@ private:
         alive_;  ///< Expires with the renderer, so stale texture handles are known.
     const Texture* target_ = nullptr;
     int drawCalls_ = 0;
+    int presentedDrawCalls_ = 0;
     bool ownsVideo_ = false;
     std::vector<float> xy_, uv_;
     std::vector<uint32_t> colors_;

@@ -12,9 +12,12 @@
 #include "platform/scene/engine.h"
 #include "race/autopilot/race_autopilot.h"
 #include "race/controller/race_logic.h"
+#include "race/drive/race_drive.h"
 #include "services/publisher/gevo.h"
 
 #include <fmt/format.h>
+
+#include <chrono>
 
 namespace game {
 namespace {
@@ -48,55 +51,14 @@ std::string difficultyButton(LevelDifficult d) {
     return d == LevelDifficult::Easy ? "Easy" : d == LevelDifficult::Hard ? "Hard" : "Nightmare";
 }
 
-std::optional<LevelDifficult> difficultyNamed(std::string_view name) {
-    if (name == "easy") return LevelDifficult::Easy;
-    if (name == "hard") return LevelDifficult::Hard;
-    if (name == "nightmare") return LevelDifficult::Hightmare;
-    return std::nullopt;
-}
-
 zx::DriveResult race(zx::Driver& d, const std::vector<std::string>& args) {
     const auto pack = zx::driveNumber(args[0]), level = zx::driveNumber(args[1]);
     if (!pack || *pack < 1 || *pack > 4 || !level || *level < 1 || *level > 9)
         return zx::DriveResult::fail("PACK is 1 to 4 and LEVEL 1 to 9");
     const auto difficulty = difficultyNamed(args[2]);
     if (!difficulty) return zx::DriveResult::fail("the difficulty is easy, hard or nightmare");
-    const int p = int(*pack), l = int(*level);
     // A level scene of its own (the showcase) races as the pack's level it is given.
-    const std::string scene = args.size() > 3 ? args[3] : fmt::format("{}_{}", p, l);
-    if (!d.engine().scenes().exists(scene))
-        return zx::DriveResult::fail(fmt::format("no level scene {}", scene));
-
-    save::Levels& levels = Progress::levels();
-    levels.Pack(p).isOpen = true;
-    levels.Pack(p).Level(l).isOpen = true;
-    levels.active_pack = p;
-    levels.active_level = l;
-    if (!GameEnergyLogic::isEnoughForRace())
-        return zx::DriveResult::fail("not enough fuel for a race");
-    sdk::Gevo::TrackLevelStartEvent(std::to_string(Utilities::LevelNumberGlobal(l, p)));
-    Game::LoadLevel("Race", false);
-    Game::LoadLevelAdditive(scene);
-
-    auto setUp = [] {
-        return RaceLogic::HasInstance() && Game::currentState() == Game::gameState::PreRace;
-    };
-    if (auto r = d.runUntil(setUp, kSceneLimit, "the race's set-up"); !r.ok()) return r;
-    // The player's road: the difficulty, then play, in the pre-race window.
-    const zx::DriveCommand* tap = zx::DriveCommand::find("tap");
-    const std::string window = "LevelDifficultRoot";
-    for (const std::string& button :
-         {window + "/Window/Difficulty/" + difficultyButton(*difficulty),
-          window + "/Buttons/Play"}) {
-        const zx::DriveCondition* visible = zx::DriveCondition::find("visible");
-        if (auto r = d.runUntil([&] { return visible->holds(d, button); }, kSceneLimit, button);
-            !r.ok())
-            return r;
-        d.runSeconds(kWindowSettle);
-        if (auto r = tap->run(d, {button}); !r.ok()) return r;
-    }
-    return d.runUntil([] { return Game::currentState() == Game::gameState::Race; }, kSceneLimit,
-                      "the race's start");
+    return startRace(d, int(*pack), int(*level), *difficulty, args.size() > 3 ? args[3] : "");
 }
 
 zx::DriveResult autopilot(zx::Driver&, const std::vector<std::string>& args) {
@@ -177,4 +139,53 @@ const zx::DriveCommand cheatCommand{"cheat", "cheat End|Win", 1, 1, &cheat};
 const zx::DriveCommand monkeyCommand{"monkey", "monkey SECONDS", 1, 1, &monkey};
 
 }  // namespace
+
+std::optional<LevelDifficult> difficultyNamed(std::string_view name) {
+    if (name == "easy") return LevelDifficult::Easy;
+    if (name == "hard") return LevelDifficult::Hard;
+    if (name == "nightmare") return LevelDifficult::Hightmare;
+    return std::nullopt;
+}
+
+zx::DriveResult startRace(zx::Driver& d, int p, int l, LevelDifficult difficulty,
+                          const std::string& named, double* loadSeconds) {
+    const std::string scene = named.empty() ? fmt::format("{}_{}", p, l) : named;
+    if (!d.engine().scenes().exists(scene))
+        return zx::DriveResult::fail(fmt::format("no level scene {}", scene));
+
+    save::Levels& levels = Progress::levels();
+    levels.Pack(p).isOpen = true;
+    levels.Pack(p).Level(l).isOpen = true;
+    levels.active_pack = p;
+    levels.active_level = l;
+    if (!GameEnergyLogic::isEnoughForRace())
+        return zx::DriveResult::fail("not enough fuel for a race");
+    sdk::Gevo::TrackLevelStartEvent(std::to_string(Utilities::LevelNumberGlobal(l, p)));
+    const auto requested = std::chrono::steady_clock::now();
+    Game::LoadLevel("Race", false);
+    Game::LoadLevelAdditive(scene);
+
+    auto setUp = [] {
+        return RaceLogic::HasInstance() && Game::currentState() == Game::gameState::PreRace;
+    };
+    if (auto r = d.runUntil(setUp, kSceneLimit, "the race's set-up"); !r.ok()) return r;
+    if (loadSeconds)
+        *loadSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - requested).count();
+    // The player's road: the difficulty, then play, in the pre-race window.
+    const zx::DriveCommand* tap = zx::DriveCommand::find("tap");
+    const std::string window = "LevelDifficultRoot";
+    for (const std::string& button : {window + "/Window/Difficulty/" + difficultyButton(difficulty),
+                                      window + "/Buttons/Play"}) {
+        const zx::DriveCondition* visible = zx::DriveCondition::find("visible");
+        if (auto r = d.runUntil([&] { return visible->holds(d, button); }, kSceneLimit, button);
+            !r.ok())
+            return r;
+        d.runSeconds(kWindowSettle);
+        if (auto r = tap->run(d, {button}); !r.ok()) return r;
+    }
+    return d.runUntil([] { return Game::currentState() == Game::gameState::Race; }, kSceneLimit,
+                      "the race's start");
+}
+
 }  // namespace game
