@@ -229,13 +229,19 @@ zx::Routine LevelIconCheck::swingChains(float step, std::vector<zx::Image*> part
     }
 }
 
-zx::Routine LevelIconCheck::AnimateClosedChains(std::function<void()> callback) {
+std::vector<zx::Image*> LevelIconCheck::chainParts(std::initializer_list<const char*> names) {
     std::vector<zx::Image*> parts;
     if (chainObject)
-        for (const char* name : {"Chain_Left", "Chain_Right", "Sign_Stop"})
-            parts.push_back(part(*chainObject, name));
-    if (parts.size() < 3 || std::count(parts.begin(), parts.end(), nullptr) > 0) {
-        zx::log::error("LevelIcon {} {} error chains", _pack, _number);
+        for (const char* name : names) parts.push_back(part(*chainObject, name));
+    if (parts.size() == names.size() && std::count(parts.begin(), parts.end(), nullptr) == 0)
+        return parts;
+    zx::log::error("LevelIcon {} {} error chains", _pack, _number);
+    return {};
+}
+
+zx::Routine LevelIconCheck::AnimateClosedChains(std::function<void()> callback) {
+    const std::vector<zx::Image*> parts = chainParts({"Chain_Left", "Chain_Right", "Sign_Stop"});
+    if (parts.empty()) {
         if (callback) callback();
         co_return;
     }
@@ -245,13 +251,9 @@ zx::Routine LevelIconCheck::AnimateClosedChains(std::function<void()> callback) 
 }
 
 zx::Routine LevelIconCheck::AnimateDropChains(std::function<void()> callback) {
-    std::vector<zx::Image*> parts;
-    if (chainObject)
-        for (const char* name :
-             {"Chain_Left", "Chain_Right", "Sign_Stop", "Lock_Right", "Lock_Left"})
-            parts.push_back(part(*chainObject, name));
-    if (parts.size() < 5 || std::count(parts.begin(), parts.end(), nullptr) > 0) {
-        zx::log::error("LevelIcon {} {} error chains", _pack, _number);
+    const std::vector<zx::Image*> parts =
+        chainParts({"Chain_Left", "Chain_Right", "Sign_Stop", "Lock_Right", "Lock_Left"});
+    if (parts.empty()) {
         if (callback) callback();
         co_return;
     }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace zx {
@@ -76,6 +77,8 @@ private:
     zx::Routine fadeChains(bool thenBadge);
     zx::Routine HideTickets(bool hide);
     zx::Routine swingChains(float step, std::vector<zx::Image*> parts);
+    /// The chains' parts by name; none, with the error logged, when one is missing.
+    std::vector<zx::Image*> chainParts(std::initializer_list<const char*> names);
     std::vector<zx::Graphic*> badgeGraphics() const;
     LevelGalleryModel* model();
     LevelGalleryView* view();

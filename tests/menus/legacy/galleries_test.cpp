@@ -10,6 +10,7 @@
 #include "menus/map/cell_container.h"
 #include "platform/scene/object.h"
 #include "platform/storage/settings_store.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "race/difficulty/level_difficulty_view.h"
@@ -194,6 +195,65 @@ TEST_F(CanvasGallery, TheDifficultyWindowsPlayChargesTheRaceOnce) {
     EXPECT_EQ(GameEnergyLogic::GetEnergy(), 45);
     EXPECT_EQ(loaded(), (std::vector<std::string>{"Race", "1_1"}));
     EXPECT_TRUE(EntranceScript::FuelPaidBefore);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the widget-kit gallery's icons ----
+
+struct Icons : Galleries {
+    /// An icon of `pack` with a chain object and a lamp, beside a view with one ticket badge.
+    LevelIconCheck& icon(int pack) {
+        zx::Object& root = engine.scenes().active()->create("Root");
+        root.setActive(false);
+        auto& view = root.add<LevelGalleryView>();
+        zx::Object& badge = root.addChild("Tickets_1");
+        badge.add<zx::Image>();
+        badge.setActive(false);
+        view.tickets = {zx::Ref<zx::Object>(&badge)};
+        zx::Object& page = root.addChild(std::to_string(pack));
+        zx::Object& o = page.addChild("Icon_1");
+        auto& icon = o.add<LevelIconCheck>();
+        zx::Object& chains = o.addChild("Chains");
+        icon.chainObject = zx::Ref<zx::Object>(&chains);
+        icon.chainSprite = chains.add<zx::Image>().refAs<zx::Image>();
+        icon.spriteLamp = o.addChild("Lamp").add<zx::Image>().refAs<zx::Image>();
+        root.setActive(true);
+        return icon;
+    }
+};
+
+TEST_F(Icons, AnOpenedLevelsChainsFadeThenItsBadgeComes) {
+    LevelIconCheck& opened = icon(1);
+    opened.SetState(true, true, 1);
+    ASSERT_NE(opened.ticketsObject(), nullptr);
+    EXPECT_FLOAT_EQ(opened.chainSprite->color.a, 0.9f) << "0.1 a physics step";
+    frames(60);
+    EXPECT_LE(opened.chainSprite->color.a, 0.0f);
+    frames(60);
+    EXPECT_FLOAT_EQ(opened.ticketsObject()->get<zx::Image>()->color.a, 1.0f);
+}
+
+TEST_F(Icons, AKnownOpenLevelShowsNoChainsAtOnceAndOnlyTheFirstPacksSwing) {
+    struct Case {
+        int pack;
+        bool swings;
+    };
+    for (const Case& c : {Case{1, true}, Case{2, true}, Case{3, false}, Case{4, false}}) {
+        LevelIconCheck& known = icon(c.pack);
+        known.SetState(true, false, 0);
+        EXPECT_EQ(known.chainSprite->color.a, 0.0f);
+        EXPECT_EQ(known.ticketsObject(), nullptr) << "no boxes, no badge";
+        known.StartRotation();
+        frames(10);
+        EXPECT_EQ(known.swinging(), c.swings) << "pack " << c.pack;
+        EXPECT_EQ(known.spriteLamp->object().localRotation() != 0.0f, c.swings)
+            << "pack " << c.pack;
+        known.object().parent()->parent()->destroy();
+        engine.frame();
+    }
 }
 
 }  // namespace
