@@ -3,9 +3,9 @@
 #include "core/game/game.h"
 #include "core/localization/localization_manager.h"
 #include "core/save/progress.h"
-#include "menus/legacy/cheat_menu_opener.h"
 #include "menus/settings/progress_reset.h"
 #include "platform/scene/registry.h"
+#include "services/devtools/game_cheats.h"
 
 namespace game {
 
@@ -34,7 +34,7 @@ bool MenuLogic::ShopAvailable() {
 }
 
 void MenuLogic::OpenDeveloperMenu() {
-    openCheatMenu();
+    GameCheats::Offer();
     HideSettingsPanel();
 }
 

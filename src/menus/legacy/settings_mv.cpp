@@ -6,7 +6,6 @@
 #include "core/localization/localization_manager.h"
 #include "core/save/progress.h"
 #include "core/ui/shown.h"
-#include "menus/legacy/cheat_menu_opener.h"
 #include "menus/legacy/menu_view_canvas.h"
 #include "menus/settings/progress_reset.h"
 #include "platform/scene/object.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/toggle.h"
 #include "rewards/slots/timer_for_spins.h"
 #include "services/adverts/advert_wrapper.h"
+#include "services/devtools/game_cheats.h"
 
 #include <algorithm>
 
@@ -74,7 +74,7 @@ void SettingsMV::setToggles() {
 
 void SettingsMV::onEnable() {
     setToggles();
-    openCheatMenu();
+    GameCheats::Offer();
     QuitGame::OnQuitAction.add(this, &SettingsMV::OnQuit);
 }
 
@@ -158,7 +158,7 @@ void SettingsMV::OnButtonLanguageClick() {
 
 void SettingsMV::OnButtonCheatClick() {
     if (tapsToDebug <= 0) return;
-    if (tapsToDebug-- == 1) openCheatMenu();
+    if (tapsToDebug-- == 1) GameCheats::Offer();
 }
 
 void SetLanguageButton::fields(zx::Fields& f) {
