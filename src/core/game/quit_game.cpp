@@ -1,6 +1,7 @@
 #include "core/game/quit_game.h"
 
 #include "garage/wallet/shop_window_view.h"
+#include "menus/legacy/settings_mv.h"
 #include "menus/settings/settings_window_view.h"
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
@@ -53,7 +54,7 @@ QuitGame::Situation QuitGame::current() {
     s.noVideo = NoVideoAvailable::IsActive;
     s.difficultyOpen = LevelDifficultyView::IsOpened;
     s.shopOpen = ShopWindowView::IsOpened;
-    s.settingsOpen = SettingsWindowView::IsOpened;
+    s.settingsOpen = SettingsWindowView::IsOpened || SettingsMV::IsOpened;
     s.slotMachineOpen = SlotMachineCameraController::IsOpened;
     s.serviceWindowOpen =
         RateUsWindow::IsOpened || GameServicesWindow::IsOpened || CloudGameSave::IsOpened;

@@ -4,6 +4,7 @@
 
 #include "platform/scene/fields.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,11 @@ struct PackInfo {
         bool lgChainDropped = false;  ///< The map's chain in front of the level was dropped.
         std::string tickets;          ///< Box tickets taken here, one entry per box, joined by "|".
         int stars = 0;                ///< 0..3.
+
+        /// The boxes taken here: the entries of `tickets`.
+        int ticketCount() const {
+            return tickets.empty() ? 0 : 1 + int(std::count(tickets.begin(), tickets.end(), '|'));
+        }
 
         void fields(zx::Fields& f) {
             f("isOpen", isOpen)("rewarded", rewarded)("lgChainDropped", lgChainDropped)(

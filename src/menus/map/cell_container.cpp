@@ -29,7 +29,8 @@ void CellContainer::fields(zx::Fields& f) {
         "objCompleted", objCompleted)("objActive", objActive)("objStars", objStars)(
         "starsNoActive", starsNoActive)("textLvl", textLvl)("objCar", objCar)(
         "starsTopActive", starsTopActive)("starsBottomActive", starsBottomActive)("cars", cars)(
-        "FacebookFriendContainer", FacebookFriendContainer)("state", state);
+        "FacebookFriendContainer", FacebookFriendContainer)("state", state)(
+        "IsShowDifficuldLevelPanel", IsShowDifficuldLevelPanel);
 }
 
 void CellContainer::handlers(zx::Handlers& h) {
@@ -75,6 +76,15 @@ void CellContainer::SetState(State s, int /*boxesCollected*/, bool isCar, bool i
     show(textLvl, s != State::Closed && !isCar);
     show(objCar, isCar);
     if (isActive) state = State::Active;
+}
+
+void CellContainer::ShowSaved(bool isNext, bool isCar) {
+    const auto& record = Progress::levels().Pack(Pack).Level(Level);
+    if (!record.isOpen) {
+        SetState(State::Closed, 0, false, false);
+        return;
+    }
+    SetState(isNext ? State::Active : State::Available, record.ticketCount(), isCar, isNext);
 }
 
 void CellContainer::SetCarType() {

@@ -42,6 +42,8 @@ public:
     /// The avatars of the friends standing on this level.
     zx::Ref<MapFriendContainer> FacebookFriendContainer;
     State state = State::Closed;
+    /// The older canvas gallery's mark that its difficulty window is showing for this cell.
+    bool IsShowDifficuldLevelPanel = false;
 
     /// Raised by every click with this cell; the map puts its handler here.
     zx::Event<CellContainer&> OnCellClick;
@@ -53,6 +55,8 @@ public:
 
     /// Draws the cell; the box count is accepted and not drawn.
     void SetState(State s, int boxesCollected, bool isCar, bool isActive);
+    /// Draws the cell from the save: closed, open, or the next level to play (`isNext`).
+    void ShowSaved(bool isNext, bool isCar);
     void OnButtonClick();
     void OnButtonChooseLevelClick() { OnCellClick(*this); }
     void ShowDifficuldLevelPanel() { OnCellClick(*this); }

@@ -136,24 +136,15 @@ void MapView::GetAndSetCells() {
     for (const auto& ref : containers) {
         CellContainer* cell = ref.get();
         if (!cell) continue;
-        const auto& record = Progress::levels().Pack(cell->Pack).Level(cell->Level);
-        if (record.isOpen) {
-            const bool isActive = std::pair(cell->Pack, cell->Level) == next;
-            const bool isCar = cell->Pack == activePack && cell->Level == activeLevel;
-            int boxes = 0;
-            if (!record.tickets.empty())
-                boxes = 1 + int(std::count(record.tickets.begin(), record.tickets.end(), '|'));
-            cell->SetState(
-                isActive ? CellContainer::State::Active : CellContainer::State::Available, boxes,
-                isCar, isActive);
-            if (isCar) {
-                activeCell = ref;
-                carFound = true;
-            }
-            if (isActive) activeCandidate = cell;
-        } else {
-            cell->SetState(CellContainer::State::Closed, 0, false, false);
+        const bool isOpen = Progress::levels().Pack(cell->Pack).Level(cell->Level).isOpen;
+        const bool isActive = isOpen && std::pair(cell->Pack, cell->Level) == next;
+        const bool isCar = isOpen && cell->Pack == activePack && cell->Level == activeLevel;
+        cell->ShowSaved(isActive, isCar);
+        if (isCar) {
+            activeCell = ref;
+            carFound = true;
         }
+        if (isActive) activeCandidate = cell;
         cell->OnCellClick.clear();
         if (model) cell->OnCellClick.add(model.get(), &MapModel::OnCellClicked);
     }

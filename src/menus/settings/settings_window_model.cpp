@@ -4,35 +4,18 @@
 #include "core/fuel/game_energy_logic.h"
 #include "core/game/game.h"
 #include "core/localization/localization_manager.h"
-#include "core/localization/localization_object_references.h"
 #include "core/save/progress.h"
+#include "menus/settings/progress_reset.h"
 #include "menus/settings/settings_language_container.h"
 #include "menus/settings/settings_window_view.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
-#include "platform/storage/settings_store.h"
 #include "services/social/fb_leaderboard.h"
 
 #include <algorithm>
 
 namespace game {
-namespace {
-
-void eraseStore() {
-    zx::SettingsStore& store = zx::engine().system<zx::SettingsStore>();
-    store.clear();
-    store.flush();
-}
-
-void refreshAllLabels() {
-    for (LocalizationObjectReferences* labels :
-         zx::engine().scenes().findComponents<LocalizationObjectReferences>(true))
-        labels->RefreshLanguageLables();
-}
-
-}  // namespace
-
 void SettingsWindowModel::fields(zx::Fields& f) {
     f("_view", _view);
 }
@@ -66,7 +49,7 @@ void SettingsWindowModel::SearchForMyLanguage() {
         else
             c->Disable();
     }
-    refreshAllLabels();
+    refreshLanguageLabels();
     if (_view) _view->SetupLanguageFlagOnButton(current);
     changeLanguage();
 }
@@ -149,7 +132,7 @@ void SettingsWindowModel::ShowResetProgress(bool on) {
 
 void SettingsWindowModel::OnButtonConfirmResetProgressClick() {
     ShowResetProgress(false);
-    eraseStore();
+    eraseSettingsStore();
     Progress::Reset();
     GameEnergyLogic::Reset();
     Progress::SetupStartingProgressData();
@@ -163,14 +146,9 @@ void SettingsWindowModel::OnButtonConfirmResetProgressClick() {
 
 zx::Routine SettingsWindowModel::finishReset() {
     co_await zx::seconds(resetSettleTime);
-    eraseStore();
-    Progress::Reset();
-    GameEnergyLogic::Reset();
-    Audio::setMusicEnabled(Progress::settings().isMusic);
-    Audio::setSoundEnabled(Progress::settings().isSound);
-    Progress::Save(Progress::SaveType::Settings);
+    resetAllProgress();
     LocalizationManager::instance().SetDefaultLanguage();
-    refreshAllLabels();
+    refreshLanguageLabels();
     Progress::shop().ShowGDPR = true;
     Game::LoadLevel("Start_Preloader", false);
     if (Progress::shop().spins == 0) timerForSM.CraftItem();

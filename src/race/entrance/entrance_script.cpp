@@ -25,7 +25,9 @@
 #include "world/streaming/new_level_generator.h"
 
 #include <fmt/format.h>
+
 #include <charconv>
+#include <utility>
 
 namespace game {
 
@@ -176,12 +178,18 @@ zx::Routine EntranceScript::Init() {
 zx::Routine EntranceScript::handOver(int pack, int level) {
     RaceLogic& logic = RaceLogic::instance();
     logic.DifficultChoosen = false;
-    const bool windowless = Progress::shop().MissionPlayedNow || Progress::shop().arena;
+    const bool paidBefore = std::exchange(FuelPaidBefore, false);
+    const bool windowless =
+        Progress::shop().MissionPlayedNow || Progress::shop().arena || paidBefore;
     if (!windowless) start(DifficultyShow(pack, level));
     co_await bar(0.9f);
 
     zx::FollowCamera* follow = zx::engine().scenes().findComponent<zx::FollowCamera>();
     logic.Init(*race, *car, gui.get(), follow, level, pack);
+    if (paidBefore) {
+        if (logic.gui) logic.gui->SetBoosters(RaceLogic::BombIsActive, RaceLogic::HamsterIsActive);
+        if (RaceLogic::HamsterIsActive) logic.SetHamster();
+    }
     UseEnemies = UseObjects = UseDecors = UseBonuses = UseParallax = UseHud = true;
 
     co_await zx::seconds(1);

@@ -30,6 +30,9 @@ public:
     static inline bool UseHud = true;
     /// Raised when the new race camera exists.
     static inline zx::Event<> OnCameraLoad;
+    /// The race's fuel was paid and its difficulty settled before the race scene loaded (the older
+    /// level galleries): the next set-up starts the race without the difficulty window.
+    static inline bool FuelPaidBefore = false;
 
     zx::Ref<RaceManager> race;
     zx::Ref<Car2DController> car;
