@@ -8,10 +8,15 @@
 #include "objects/movers/movers.h"
 #include "objects/objects_fixture.h"
 #include "objects/platforms/platforms.h"
+#include "objects/setup/authoring_aids.h"
 #include "objects/setup/level_setup.h"
+#include "platform/input/input.h"
 #include "platform/physics/body.h"
+#include "platform/physics/joint.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/sprite_renderer.h"
+
+#include <fmt/format.h>
 
 #include <glm/geometric.hpp>
 
@@ -143,5 +148,85 @@ TEST_F(ObjectsTest, EnemyDrawingOrdersAreSpreadApartBelowTheirRoots) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(parts[size_t(i)]->sortingOrder, 3 + 50 * (i + 1));
         EXPECT_EQ(roots[size_t(i)]->sortingOrder, 0);
+    }
+}
+
+TEST_F(ObjectsTest, AnAssemblysCarsAndBossesAreSpreadOnceForTheProgram) {
+    zx::Object& assembly = scene().create("assembly");
+    auto& constructor = assembly.add<Car2DConstructor>();
+    std::vector<zx::SpriteRenderer*> parts;
+    for (auto* list : {&constructor.carsList, &constructor.carsList, &constructor.bossList}) {
+        zx::Object& root = assembly.addChild("Variant");
+        parts.push_back(&root.addChild("Body").add<zx::SpriteRenderer>());
+        Car2DConstructor::Car car;
+        car.root = zx::Ref<zx::Object>(&root);
+        list->push_back(car);
+    }
+    OrderInLayerSetter::DONE = false;
+    zx::Object& orders = scene().create("orders");
+    orders.setActive(false);
+    auto& setter = orders.add<OrderInLayerSetter>();
+    setter.constructor = zx::Ref<Car2DConstructor>(&constructor);
+    orders.setActive(true);
+    EXPECT_EQ(parts[0]->sortingOrder, 0);
+    EXPECT_EQ(parts[1]->sortingOrder, 50);
+    EXPECT_EQ(parts[2]->sortingOrder, 100) << "the boss counts on after the cars";
+    setter.object().setActive(false);
+    setter.object().setActive(true);
+    EXPECT_EQ(parts[2]->sortingOrder, 100) << "a second enabling spreads nothing again";
+    OrderInLayerSetter::DONE = false;
+}
+
+TEST_F(ObjectsTest, TheSpawnerLaysCopiesWhileHeldAndTheWinchReelsIn) {
+    zx::Object& spawner = scene().create("Spawner");
+    spawner.setPosition({3, 4});
+    spawner.addChild("Crate");
+    auto& spawn = spawner.add<ObjectsSpawner>();
+    spawn.randomChild = true;
+    spawn.EditorUpdate();
+    EXPECT_FALSE(scene().findRoot("Crate(Clone)")) << "not held, nothing is laid";
+    spawn.Holding = true;
+    run(0.05);
+    spawn.EditorUpdate();
+    EXPECT_FALSE(scene().findRoot("Crate(Clone)")) << "the delay has not passed";
+    run(0.1);
+    spawn.EditorUpdate();
+    zx::Object* copy = scene().findRoot("Crate(Clone)");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->position(), zx::Vec2(3, 4));
+
+    zx::Object& pick = scene().create("pick");
+    pick.setPosition({10, 0});
+    pick.add<zx::Body>().setType(zx::BodyType::Static);
+    zx::Object& load = scene().create("load");
+    load.setPosition({2, 0});
+    load.add<zx::Body>();
+    load.add<zx::DistanceJoint>();
+    auto& winch = load.add<pulling>();
+    run(0.1);
+    ASSERT_TRUE(winch.dist);
+    EXPECT_FLOAT_EQ(winch.distanse, 8);
+    engine.system<zx::Input>().keyDown("M");
+    run(pulling::kWinchSeconds / 2);
+    EXPECT_FALSE(winch.flag);
+    EXPECT_NEAR(winch.dist->distance(), 4, 0.3f) << "halfway in, half the rope";
+    run(pulling::kWinchSeconds);
+    EXPECT_FLOAT_EQ(winch.dist->distance(), 0);
+}
+
+TEST_F(ObjectsTest, AChassisBoostShowsTheOneThatFitsTheCarsChassis) {
+    Car2DController& car = raceCar();
+    for (int type : {0, 2, 4}) {
+        SCOPED_TRACE(type);
+        car.carHolder->ChassieType = type;
+        zx::Object& boosts = make("chassis_boost", {20, 0});
+        boosts.get<ChassieBoostSwitcher>()->onTriggerEnter(
+            touchBy(*car.object().findChild("Hull_0")));
+        run(0.1);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(boosts.findChild(fmt::format("Boost_{}", i))->activeSelf(),
+                      i == std::min(type, 3));
+        boosts.destroy();
+        run(0.05);
     }
 }

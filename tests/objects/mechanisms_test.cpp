@@ -8,6 +8,7 @@
 #include "objects/movers/movers.h"
 #include "objects/objects_fixture.h"
 #include "objects/platforms/platforms.h"
+#include "objects/props/object_actor.h"
 #include "objects/rings/ring_gates.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"

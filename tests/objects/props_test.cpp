@@ -17,7 +17,7 @@ struct Props : ObjectsTest {
         auto& actor = o.add<ObjectActor>();
         actor.Health = health;
         actor.Damage = damage;
-        actor.ScrapType = ObjectScraps::ScrapType::Box;
+        actor.scraps.ScrapType = ObjectScraps::ScrapType::Box;
         // Set up before it wakes, as a scene sets its fields.
         o.setActive(true);
         return actor;

@@ -1,4 +1,5 @@
 // Level files: what they say, the faults they report, and the scenes they become.
+#include "enemies/car2d_constructor.h"
 #include "enemies/enemy_names.h"
 #include "menus/monstropedia/monstropedia_view.h"
 #include "platform/device/log.h"
@@ -10,6 +11,7 @@
 #include "platform/storage/yaml_text.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 #include "world/camera/on_camera_triggers.h"
 #include "world/level/level_file.h"
 #include "world/level/level_scene.h"
@@ -18,8 +20,10 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 namespace game {
@@ -43,6 +47,7 @@ pieces:
 things:
   - [3, decor, fern]
   - [20, bonus, ruby arc, 1.5]
+zooms: [[12, 30]]
 )",
                       problems);
     ASSERT_TRUE(level) << (problems.empty() ? "" : problems[0].text());
@@ -56,6 +61,9 @@ things:
     EXPECT_EQ(level->things[1].lift, 1.5f);
     EXPECT_EQ(level->decor.kinds, (std::vector<std::string>{"fern", "palm"}));
     EXPECT_EQ(level->start, 4);
+    ASSERT_EQ(level->zooms.size(), 1u);
+    EXPECT_EQ(level->zooms[0].from, 12);
+    EXPECT_EQ(level->zooms[0].to, 30);
 }
 
 TEST(LevelFileTest, FaultsNameTheirLineAndReason) {
@@ -74,6 +82,8 @@ TEST(LevelFileTest, FaultsNameTheirLineAndReason) {
         {"pieces: [flat 10]\nthings:\n  - [4, decor]\n", 3, "a thing is"},
         {"pieces: [flat 10]\nlenght: 4\n", 2, "unknown key \"lenght\""},
         {"pieces: [flat 10]\nroots: Camera\n", 2, "roots is a list"},
+        {"pieces: [flat 10]\nzooms:\n  - [20, 8]\n", 3, "ends after it starts"},
+        {"pieces: [flat 10]\nzooms:\n  - [20]\n", 3, "a zoom is [FROM, TO]"},
         {"ground: jungle\n", 1, "no pieces"},
         {"pieces: [flat 10\n", 2, ""},
     };
@@ -116,6 +126,8 @@ TEST(LevelFileTest, PiecesJoinWithoutStepsAndPitsLeaveGaps) {
     }
 }
 
+const std::string kJungle[] = {"1_1", "1_2", "1_3", "1_4", "1_5", "1_6", "1_7", "1_8", "1_9"};
+
 struct LevelSceneTest : ::testing::Test {
     LevelSceneTest() {
         zx::log::resetErrorCount();
@@ -135,7 +147,7 @@ struct LevelSceneTest : ::testing::Test {
 
 TEST_F(LevelSceneTest, TheJungleLevelsBuildWholeAndPrepared) {
     float previousLength = 0;
-    for (const std::string name : {"1_1", "1_2", "1_3"}) {
+    for (const std::string& name : kJungle) {
         SCOPED_TRACE(name);
         NewLevelGenerator& level = open(name);
         EXPECT_EQ(zx::log::errorCount(), 0);
@@ -175,6 +187,48 @@ TEST_F(LevelSceneTest, TheJungleLevelsBuildWholeAndPrepared) {
         ASSERT_TRUE(zones);
         ASSERT_FALSE(zones->Triggers.empty()) << "a camera zone over each pit";
         EXPECT_FALSE(zones->Triggers[0]->object().activeSelf()) << "until the race camera exists";
+        EXPECT_TRUE(std::any_of(zones->Triggers.begin(), zones->Triggers.end(), [](const auto& z) {
+            return z->object().name().starts_with("Zoom_");
+        })) << "a zoom zone frames the level's big moment";
+
+        // Every thing a jungle level places is drawn: a misspelt name would stand empty.
+        for (const char* parent : {"Objects", "Enemies", "Bonuses"}) {
+            const zx::Object& root = *engine.scenes().find(parent, true);
+            for (int i = 0; i < root.childCount(); ++i) {
+                const zx::Object& thing = root.child(i);
+                EXPECT_TRUE(thing.name() == "pit" || thing.componentCount() > 0 ||
+                            thing.childCount() > 0)
+                    << parent << "/" << thing.name() << " has no template";
+            }
+        }
+    }
+}
+
+/// The global level number from which each enemy's encyclopedia card is open.
+int cardLevel(std::string_view enemy) {
+    const auto index = EnemyNames::indexOf(enemy);
+    if (!index) return 0;
+    const auto info = MonstropediaView::GetEnemyInfo(*index);
+    return info ? info->LevelToOpen : 0;
+}
+
+TEST_F(LevelSceneTest, EachJungleEnemyFirstRacesInTheLevelItsCardGives) {
+    std::map<std::string, int> firstLevel;
+    for (int n = 1; n <= 9; ++n) {
+        open(fmt::format("1_{}", n));
+        for (const Car2DConstructor* c : engine.scenes().findComponents<Car2DConstructor>(true)) {
+            for (const auto* list : {&c->carsList, &c->bossList})
+                for (const auto& car : *list) {
+                    EXPECT_LE(cardLevel(car.carName), n) << car.carName << " races too early";
+                    firstLevel.emplace(car.carName, n);
+                }
+        }
+    }
+    for (size_t i = 0; i < EnemyNames::kNames.size(); ++i) {
+        const auto info = MonstropediaView::GetEnemyInfo(int(i));
+        if (int(i) == EnemyNames::kRaceBoss || !info || info->LevelToOpen > 9) continue;
+        const std::string name(EnemyNames::kNames[i]);
+        EXPECT_EQ(firstLevel[name], info->LevelToOpen) << name << " debuts where its card says";
     }
 }
 
@@ -217,6 +271,33 @@ TEST_F(LevelSceneTest, TheFactoryMeetsEachEnemyInTheLevelItsCardNames) {
         EXPECT_GT(placed, 0) << "a big moment framed";
     }
     EXPECT_GE(met.size(), 10u) << "the factory's roster is wide";
+}
+
+// Each enemy of the moon base races first in the level its encyclopedia card opens with (the
+// moon's levels are the global levels 28 to 36), and none earlier.
+TEST_F(LevelSceneTest, TheMoonLevelsBringEachEnemyInAtItsCardsLevel) {
+    constexpr int kFirstGlobal = 28;
+    std::set<int> met;
+    for (int n = 1; n <= 9; ++n) {
+        const std::string name = "4_" + std::to_string(n);
+        SCOPED_TRACE(name);
+        NewLevelGenerator& level = open(name);
+        EXPECT_EQ(zx::log::errorCount(), 0);
+        EXPECT_TRUE(engine.scenes().find("Zoom_1", true)) << "the set pieces are framed";
+        const int global = kFirstGlobal + n - 1;
+        for (const auto& enemy : level.enemies) {
+            ASSERT_TRUE(enemy);
+            const auto index = EnemyNames::indexOf(enemy->name());
+            ASSERT_TRUE(index) << enemy->name();
+            EXPECT_LE(MonstropediaView::GetEnemyInfo(*index)->LevelToOpen, global)
+                << enemy->name() << " before its card opens";
+            met.insert(*index);
+        }
+        for (int i = 0; i < int(EnemyNames::kNames.size()); ++i) {
+            const bool opensHere = MonstropediaView::GetEnemyInfo(i)->LevelToOpen == global;
+            EXPECT_TRUE(!opensHere || met.count(i)) << EnemyNames::nameOf(i) << " first races here";
+        }
+    }
 }
 
 TEST_F(LevelSceneTest, ABrokenLevelLogsItsFaultsByLine) {

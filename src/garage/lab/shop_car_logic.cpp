@@ -1,5 +1,7 @@
 #include "garage/lab/shop_car_logic.h"
 
+#include "car/guns/player_gun.h"
+#include "car/guns/ray_cast_gun.h"
 #include "car/look/car_holder.h"
 #include "car/look/hull_container.h"
 #include "core/config/shop_manager.h"
@@ -24,15 +26,17 @@ ZX_COMPONENT(ShopCarLogic);
 namespace {
 
 /// The gun parts a preview keeps besides its looks: they aim and fire in the garage.
-constexpr std::array<std::string_view, 4> kKeptGunParts = {"PlayerGun", "PlayerGunAimer",
-                                                           "RayCastGun", "AnimationDelayManager"};
+constexpr std::array<std::string_view, 2> kKeptGunParts = {"PlayerGunAimer",
+                                                           "AnimationDelayManager"};
 
 bool kept(zx::Component& c) {
     // A particle system is an emitter as well as a renderer: a car standing still throws no dust.
     if (dynamic_cast<zx::ParticleSystem*>(&c)) return false;
+    // The guns go with their kinds (the thrower is one).
     if (dynamic_cast<zx::Renderer*>(&c) || dynamic_cast<zx::Animation*>(&c) ||
         dynamic_cast<zx::Animator*>(&c) || dynamic_cast<CarHolder*>(&c) ||
-        dynamic_cast<HullContainer*>(&c))
+        dynamic_cast<HullContainer*>(&c) || dynamic_cast<PlayerGun*>(&c) ||
+        dynamic_cast<RayCastGun*>(&c))
         return true;
     for (std::string_view name : kKeptGunParts)
         if (c.typeName() == name) return true;

@@ -2,6 +2,7 @@
 
 #include "core/audio/audio.h"
 #include "core/save/progress.h"
+#include "menus/map/friends/map_friend_container.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/selectable.h"
@@ -28,7 +29,7 @@ void CellContainer::fields(zx::Fields& f) {
         "objCompleted", objCompleted)("objActive", objActive)("objStars", objStars)(
         "starsNoActive", starsNoActive)("textLvl", textLvl)("objCar", objCar)(
         "starsTopActive", starsTopActive)("starsBottomActive", starsBottomActive)("cars", cars)(
-        "state", state);
+        "FacebookFriendContainer", FacebookFriendContainer)("state", state);
 }
 
 void CellContainer::handlers(zx::Handlers& h) {

@@ -17,6 +17,8 @@ class Object;
 
 namespace game {
 
+class MapFriendContainer;
+
 class CellContainer : public zx::Component {
 public:
     enum class State { Closed = 0, Available = 1, Active = 2 };
@@ -37,6 +39,8 @@ public:
     /// One object per star place: drawn above the car marker, and drawn without it.
     std::vector<zx::Ref<zx::Object>> starsTopActive, starsBottomActive;
     std::vector<CarInfo> cars;
+    /// The avatars of the friends standing on this level.
+    zx::Ref<MapFriendContainer> FacebookFriendContainer;
     State state = State::Closed;
 
     /// Raised by every click with this cell; the map puts its handler here.

@@ -113,10 +113,8 @@ zx::Routine BombPlatform::WaitForBreak() {
 // ---- DestructableObject ----
 
 void DestructableObject::fields(zx::Fields& f) {
-    f("wasActivated", wasActivated)("wasKinematic", wasKinematic)("body", body)(
-        "ScrapType", ScrapType)("scrapBarrel", scrapBarrel)("scrapAztec", scrapAztec)(
-        "scrapBox", scrapBox)("scrapPlatform", scrapPlatform)("scrapSteel", scrapSteel)(
-        "scrapTree", scrapTree)("sizePercentMin", sizePercentMin)("sizePercentMax", sizePercentMax);
+    f("wasActivated", wasActivated)("wasKinematic", wasKinematic)("body", body);
+    scraps.fields(f);
 }
 
 void DestructableObject::onEnable() {
@@ -138,10 +136,7 @@ zx::Routine DestructableObject::Delay() {
 
 void DestructableObject::onCollisionEnter(const zx::Contact&) {
     if (!wasActivated || !RaceManager::exists() || !RaceManager::instance().isStarted()) return;
-    ObjectActor::spawnScraps(object().position(), ScrapType,
-                             ObjectActor::variantName(ScrapType, scrapBarrel, scrapAztec, scrapBox,
-                                                      scrapPlatform, scrapSteel, scrapTree),
-                             sizePercentMin, sizePercentMax);
+    scraps.spawn(object().position());
     object().setActive(false);
 }
 

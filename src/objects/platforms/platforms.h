@@ -3,7 +3,7 @@
 // first contact once something has released it.
 #pragma once
 
-#include "objects/props/object_actor.h"
+#include "objects/props/scrap_choice.h"
 #include "platform/physics/body.h"
 #include "platform/scene/component.h"
 
@@ -57,14 +57,7 @@ public:
     bool wasActivated = false;
     bool wasKinematic = true;
     zx::Ref<zx::Body> body;
-    ObjectScraps::ScrapType ScrapType = ObjectScraps::ScrapType::Platform;
-    ObjectScraps::Barrel scrapBarrel = ObjectScraps::Barrel::dt;
-    ObjectScraps::Aztec scrapAztec = ObjectScraps::Aztec::az1;
-    ObjectScraps::Box scrapBox = ObjectScraps::Box::dt;
-    ObjectScraps::Platform scrapPlatform = ObjectScraps::Platform::dt;
-    ObjectScraps::Steel scrapSteel = ObjectScraps::Steel::al;
-    ObjectScraps::Tree scrapTree = ObjectScraps::Tree::forest;
-    float sizePercentMin = 0, sizePercentMax = 1;
+    ScrapChoice scraps{.ScrapType = ObjectScraps::ScrapType::Platform};
 
     void fields(zx::Fields& f) override;
     void onEnable() override;

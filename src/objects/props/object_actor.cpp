@@ -25,10 +25,8 @@ constexpr int kCrusher = 10, kDestroyer = 100, kTornado = 1000;
 
 void ObjectActor::fields(zx::Fields& f) {
     f("Health", Health)("Damage", Damage)("_immortal", _immortal)("CollisionSound", CollisionSound)(
-        "CrashSound", CrashSound)("ScrapType", ScrapType)("scrapBarrel", scrapBarrel)(
-        "scrapAztec", scrapAztec)("scrapBox", scrapBox)("scrapPlatform", scrapPlatform)(
-        "scrapSteel", scrapSteel)("scrapTree", scrapTree)("sizePercentMin", sizePercentMin)(
-        "sizePercentMax", sizePercentMax);
+        "CrashSound", CrashSound);
+    scraps.fields(f);
 }
 
 void ObjectActor::awake() {
@@ -64,36 +62,6 @@ void ObjectActor::HealthCheck() {
     ObjectDestroy();
 }
 
-std::string_view ObjectActor::variantName(ObjectScraps::ScrapType type, ObjectScraps::Barrel barrel,
-                                          ObjectScraps::Aztec aztec, ObjectScraps::Box box,
-                                          ObjectScraps::Platform platform,
-                                          ObjectScraps::Steel steel, ObjectScraps::Tree tree) {
-    using T = ObjectScraps::ScrapType;
-    switch (type) {
-        case T::Barrel:
-            return zx::enumName(barrel);
-        case T::Aztec:
-            return zx::enumName(aztec);
-        case T::Box:
-            return zx::enumName(box);
-        case T::Platform:
-            return zx::enumName(platform);
-        case T::Steel:
-            return zx::enumName(steel);
-        case T::Tree:
-            return zx::enumName(tree);
-    }
-    return {};
-}
-
-void ObjectActor::spawnScraps(zx::Vec2 at, ObjectScraps::ScrapType type, std::string_view variant,
-                              float sizeMin, float sizeMax) {
-    const int kind = int(type);
-    if (kind >= 0 && kind <= 5)
-        Pool::ScrapObject(at, PoolKind::Scraps(kind + int(Pool::Scraps::Barrel)), variant, sizeMin,
-                          sizeMax);
-}
-
 void ObjectActor::ObjectDestroy() {
     if (broken_) return;
     broken_ = true;
@@ -102,7 +70,7 @@ void ObjectActor::ObjectDestroy() {
         a.Crusher.IncreaseCounter(1, kCrusher);
         a.Destroyer.IncreaseCounter(1, kDestroyer);
         a.Tornado.IncreaseCounter(1, kTornado);
-        spawnScraps(object().position(), ScrapType, variantName(), sizePercentMin, sizePercentMax);
+        scraps.spawn(object().position());
     }
     object().setActive(false);
     SetSoudnExp(CrashSound);

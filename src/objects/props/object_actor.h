@@ -3,8 +3,8 @@
 // apart into debris.
 #pragma once
 
-#include "core/debris/object_scraps.h"
 #include "core/pool/pool_kinds.h"
+#include "objects/props/scrap_choice.h"
 #include "platform/scene/component.h"
 
 namespace game {
@@ -48,15 +48,7 @@ public:
     bool _immortal = false;
     enCollSound CollisionSound = enCollSound::none;
     enCrashSound CrashSound = enCrashSound::none;
-    ObjectScraps::ScrapType ScrapType = ObjectScraps::ScrapType::Barrel;
-    ObjectScraps::Barrel scrapBarrel = ObjectScraps::Barrel::dt;
-    ObjectScraps::Aztec scrapAztec = ObjectScraps::Aztec::az1;
-    ObjectScraps::Box scrapBox = ObjectScraps::Box::dt;
-    ObjectScraps::Platform scrapPlatform = ObjectScraps::Platform::dt;
-    ObjectScraps::Steel scrapSteel = ObjectScraps::Steel::al;
-    ObjectScraps::Tree scrapTree = ObjectScraps::Tree::forest;
-    /// The share of the debris set that flies, smallest pieces first.
-    float sizePercentMin = 0, sizePercentMax = 1;
+    ScrapChoice scraps;
 
     void fields(zx::Fields& f) override;
     void awake() override;
@@ -74,20 +66,7 @@ public:
 
     bool broken() const { return broken_; }
 
-    /// The variant of the debris set named by `type`, out of one variant per set.
-    static std::string_view variantName(ObjectScraps::ScrapType type, ObjectScraps::Barrel barrel,
-                                        ObjectScraps::Aztec aztec, ObjectScraps::Box box,
-                                        ObjectScraps::Platform platform, ObjectScraps::Steel steel,
-                                        ObjectScraps::Tree tree);
-    /// A burst of the debris set of `type` (sets 0 to 5; any other spawns nothing).
-    static void spawnScraps(zx::Vec2 at, ObjectScraps::ScrapType type, std::string_view variant,
-                            float sizeMin, float sizeMax);
-
 private:
-    std::string_view variantName() const {
-        return variantName(ScrapType, scrapBarrel, scrapAztec, scrapBox, scrapPlatform, scrapSteel,
-                           scrapTree);
-    }
     bool broken_ = false;
 };
 

@@ -15,6 +15,7 @@ ZX_COMPONENT(AnalizMass);
 ZX_COMPONENT(SettingsWater);
 ZX_COMPONENT(StartFinishSigns);
 ZX_COMPONENT(TraectoryMaker);
+ZX_COMPONENT(OrderInLayerSetter);
 ZX_COMPONENT(EnemyOrdersFixer);
 
 namespace {
@@ -97,6 +98,27 @@ void EnemyOrdersFixer::ChangeOrders(zx::Object& item, int minOrder) {
     for (int i = 0; i < item.childCount(); ++i)
         for (zx::SpriteRenderer* r : item.child(i).getAllInChildren<zx::SpriteRenderer>(true))
             r->sortingOrder += minOrder;
+}
+
+void OrderInLayerSetter::onEnable() {
+    if (DONE) return;
+    SetOrders();
+    DONE = true;
+}
+
+void OrderInLayerSetter::SetOrders() {
+    constexpr int kOrderStep = 50;
+    orderOffset = 0;
+    if (!constructor) return;
+    for (const auto* list : {&constructor->carsList, &constructor->bossList})
+        for (const Car2DConstructor::Car& car : *list) {
+            SetOrder(car);
+            orderOffset += kOrderStep;
+        }
+}
+
+void OrderInLayerSetter::SetOrder(const Car2DConstructor::Car& car) {
+    if (car.root) Scan(*car.root);
 }
 
 }  // namespace game

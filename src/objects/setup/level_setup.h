@@ -3,6 +3,7 @@
 // trail on a moving object.
 #pragma once
 
+#include "enemies/car2d_constructor.h"
 #include "platform/physics/area_effector.h"
 #include "platform/render/trail_renderer.h"
 #include "platform/scene/component.h"
@@ -72,6 +73,25 @@ class EnemyOrdersFixer : public zx::Component {
 public:
     static void FixOrders(const std::vector<zx::Ref<zx::Object>>& list);
     static void ChangeOrders(zx::Object& item, int minOrder);
+};
+
+/// The same spreading over an enemy assembly's cars and bosses, once for the whole run of the
+/// program: the k-th car counted across both lists gets 50 × k.
+class OrderInLayerSetter : public zx::Component {
+public:
+    static inline bool DONE = false;
+    zx::Ref<Car2DConstructor> constructor;
+    int orderOffset = 0;
+
+    void fields(zx::Fields& f) override {
+        f("constructor", constructor)("orderOffset", orderOffset);
+    }
+    void onEnable() override;
+
+    void SetOrders();
+    void SetOrder(const Car2DConstructor::Car& car);
+    /// Adds `orderOffset` to every sprite below `root`, the root's own left as it is.
+    void Scan(zx::Object& root) const { EnemyOrdersFixer::ChangeOrders(root, orderOffset); }
 };
 
 }  // namespace game

@@ -81,8 +81,12 @@ void RaceAutopilot::update() {
     if (!race.car || !race.car->object().activeInHierarchy()) return;
     zx::Object& car = race.car->object();
     zx::PhysicsWorld& physics = zx::PhysicsWorld::current();
+    // The ground is looked for under the car's own floor, not straight down: in a ring loop the
+    // ring is the ground, and a car riding it upside down must be let ride, not turned back.
+    const float turn = car.rotation() * std::numbers::pi_v<float> / 180;
+    const zx::Vec2 down{std::sin(turn), -std::cos(turn)};
     const auto ground =
-        physics.raycast(car.position(), {0, -1}, kGroundProbe, physics.mask({"Ground"}));
+        physics.raycast(car.position(), down, kGroundProbe, physics.mask({"Ground"}));
     // Over a pit or in the air the car is kept flat; on the ground it follows the slope.
     float slope = 0;
     if (ground)

@@ -225,6 +225,7 @@ void RaceLogic::EndRace(bool) {
 void RaceLogic::ShowRestoreBoost() {
     outcome_ = Outcome::ReviveOffered;
     if (gui && gui->interface_rewive) {
+        if (gui->interface_messanger) gui->interface_messanger->Hide();
         gui->interface_rewive->Started();
         return;
     }

@@ -52,6 +52,8 @@ bool RaceLogic::missionRace() {
 }
 
 void RaceLogic::showPopup(Word word) {
+    // The revive offer stands where the words pop up.
+    if (outcome_ == Outcome::ReviveOffered) return;
     if (gui && gui->interface_messanger) gui->interface_messanger->AnimateWithText(word);
 }
 

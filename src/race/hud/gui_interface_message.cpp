@@ -49,6 +49,12 @@ void GUIInterfaceMessage::AnimateWithText(const std::string& text) {
     shown_ = start(popUp());
 }
 
+void GUIInterfaceMessage::Hide() {
+    if (!shown_.running()) return;
+    shown_.stop();
+    if (tween) tween->play(false);
+}
+
 zx::Routine GUIInterfaceMessage::popUp() {
     co_await zx::seconds(holdTime);
     if (tween) tween->play(false);

@@ -53,6 +53,8 @@ public:
     void fields(zx::Fields& f) override;
     void AnimateWithText(Words word);
     void AnimateWithText(const std::string& text);
+    /// Shrinks a word that is up away at once, so that a window can open in its place.
+    void Hide();
 
 private:
     zx::Routine popUp();

@@ -25,7 +25,13 @@ zx::Object* viewPoint(zx::Engine& engine) {
     return engine.scenes().find("_view", true);
 }
 
-void makeCamera(zx::Scene& scene, float groundAtStart) {
+/// The background of the level's world: "parallax_P" for the level "P_L", else the jungle's.
+std::string backgroundFor(const std::string& level) {
+    const std::string own = "parallax_" + level.substr(0, level.find('_'));
+    return zx::engine().system<zx::Resources>().hasTemplate(own) ? own : "parallax_1";
+}
+
+void makeCamera(zx::Scene& scene, float groundAtStart, const std::string& level) {
     zx::Object& point = scene.create("_view");
     zx::Object& cam = scene.create("Main Camera");
     cam.setActive(false);
@@ -35,8 +41,9 @@ void makeCamera(zx::Scene& scene, float groundAtStart) {
     follow.size = kViewSize;
     follow.addTarget(point);
     cam.setActive(true);
-    if (zx::Object* bg = zx::engine().system<zx::Resources>().instantiate("parallax_1")) {
-        bg->setName("parallax_1");
+    const std::string background = backgroundFor(level);
+    if (zx::Object* bg = zx::engine().system<zx::Resources>().instantiate(background)) {
+        bg->setName(background);
         bg->setPosition({0, groundAtStart + kBackgroundRise});
         follow.parallaxRoot = bg->get<zx::ParallaxRoot>();
         follow.setParallaxRootHeight(groundAtStart + 1.18f);
@@ -54,7 +61,8 @@ zx::DriveResult view(zx::Driver& d, const std::vector<std::string>& args) {
     }
     auto* level = engine.scenes().findComponent<NewLevelGenerator>(true);
     if (!level) return zx::DriveResult::fail(args[0] + " is not a level");
-    if (!viewPoint(engine)) makeCamera(*engine.scenes().active(), level->DistanceStartoGround);
+    if (!viewPoint(engine))
+        makeCamera(*engine.scenes().active(), level->DistanceStartoGround, args[0]);
     // The streamers have the camera now; look down from above at the ground under x.
     zx::Object* point = viewPoint(engine);
     auto* camera = engine.scenes().findComponent<zx::FollowCamera>();

@@ -29,13 +29,20 @@ struct LevelPiece {
 };
 
 /// A named thing along the ground: `at` is x from the level's start, `lift` units above the
-/// ground there.
+/// ground there. A `Zoom` is no thing but a stretch where the camera stands back to frame a big
+/// moment; its name says which.
 struct LevelThing {
-    enum class Kind { Decor, Object, Enemy, Bonus };
+    enum class Kind { Decor, Object, Enemy, Bonus, Zoom };
     Kind kind = Kind::Decor;
     float at = 0;
     std::string name;
     float lift = 0;
+    int line = 0;
+};
+
+/// A stretch where the camera stands back, as it does over a pit: from `from` to `to` along x.
+struct LevelZoom {
+    float from = 0, to = 0;
     int line = 0;
 };
 
@@ -56,6 +63,7 @@ struct LevelFile {
     std::vector<std::string> roots;
     std::vector<LevelPiece> pieces;
     std::vector<LevelThing> things;
+    std::vector<LevelZoom> zooms;
     LevelScatter decor;
 };
 

@@ -29,6 +29,8 @@ constexpr float kScatterMargin = 1.5f;  ///< No scattered decor this near a pit'
 constexpr float kDecorSink = 0.06f;     ///< Decor stands a little into the ground.
 /// A pit's camera zone: units it reaches beyond the pit, its height, and the camera size in it.
 constexpr float kZoneReach = 26, kZoneHeight = 24, kZoneSize = 13.5f;
+/// A zoom zone of the level file: units wide, centred on its x, with the camera size in it.
+constexpr float kMomentWidth = 40, kMomentSize = 14.5f;
 
 std::string templateName(std::string_view name) {
     std::string out(name);
@@ -97,6 +99,7 @@ struct Builder {
     }
 
     void place(const LevelThing& t) {
+        if (t.kind == LevelThing::Kind::Zoom) return;  // made with the camera zones
         zx::Object& parent = parentFor(t.kind);
         const zx::Vec2 at{t.at, groundBelow(t.at) + t.lift};
         zx::Object* o = nullptr;
@@ -156,20 +159,39 @@ struct Builder {
         }
     }
 
-    /// Over every pit the camera stands back, so that the landing is in view from the ramp.
+    /// Over every pit, and over the stretches the level names, the camera stands back, so that
+    /// the landing or the whole set piece is in view.
     void cameraZones() {
         zx::Object& root = scene.create("CameraZones");
         auto& triggers = root.add<OnCameraTriggers>();
         int n = 0;
-        for (const auto& g : layout.gaps()) {
-            zx::Object& o = root.addChild(fmt::format("OverPit_{}", ++n));
-            const float rim = groundBelow(g.from - 0.5f);
-            o.setPosition({(g.from + g.to) * 0.5f, rim});
+        auto zone = [&](const std::string& name, zx::Vec2 at, float width) {
+            zx::Object& o = root.addChild(name);
+            o.setPosition(at);
+            auto& z = o.add<zx::ZoomZone>();
+            z.area = {width, kZoneHeight};
+            z.targetSize = kZoneSize;
+            z.zoomTime = 0.8f;
+            z.restoreTime = 1.2f;
+            triggers.Triggers.emplace_back(z);
+        };
+        for (const auto& g : layout.gaps())
+            zone(fmt::format("OverPit_{}", ++n),
+                 {(g.from + g.to) * 0.5f, groundBelow(g.from - 0.5f)}, g.to - g.from + kZoneReach);
+        n = 0;
+        for (const LevelZoom& z : level.zooms) {
+            const float mid = (z.from + z.to) * 0.5f;
+            zone(fmt::format("Zoom_{}", ++n), {mid, groundBelow(mid)}, z.to - z.from);
+        }
+        for (const LevelThing& t : level.things) {
+            if (t.kind != LevelThing::Kind::Zoom) continue;
+            zx::Object& o = root.addChild(fmt::format("Zoom_{}", templateName(t.name)));
+            o.setPosition({t.at, groundBelow(t.at) + t.lift});
             auto& zone = o.add<zx::ZoomZone>();
-            zone.area = {g.to - g.from + kZoneReach, kZoneHeight};
-            zone.targetSize = kZoneSize;
-            zone.zoomTime = 0.8f;
-            zone.restoreTime = 1.2f;
+            zone.area = {kMomentWidth, kZoneHeight};
+            zone.targetSize = kMomentSize;
+            zone.zoomTime = 1.0f;
+            zone.restoreTime = 1.4f;
             triggers.Triggers.emplace_back(zone);
         }
         // Zones placed as things (the template `zoom_zone`) frame the level's other big moments;

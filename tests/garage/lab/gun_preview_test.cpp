@@ -1,10 +1,11 @@
 // The firing preview: the front car's hit-scan gun fires at its dummy for a burst that each new
-// start lengthens, from the preview's own pool.
+// start lengthens, from the preview's own pool; and the guns that a stripped preview keeps.
 #include "car/guns/player_gun.h"
 #include "car/guns/ray_cast_gun.h"
 #include "car/look/car_holder.h"
 #include "enemies/car2d_ai_controller.h"
 #include "garage/lab/bullet_in_shop.h"
+#include "garage/lab/shop_car_logic.h"
 #include "lab_fixture.h"
 
 using namespace game;
@@ -76,4 +77,20 @@ TEST_F(GunPreview, AnEmptyPoolGivesNoBullet) {
     EXPECT_EQ(preview->GetBullet("RayCastBullet"), nullptr);
     list.back()->setActive(false);
     EXPECT_EQ(preview->GetBullet("RayCastBullet"), list.back().get());
+}
+
+TEST_F(GunPreview, StrippingAPreviewKeepsEveryKindOfGun) {
+    zx::Object& car = engine.scenes().active()->create("Stripped");
+    car.add<CarHolder>();
+    zx::Object& thrower = car.addChild("Thrower");
+    thrower.add<PlayerGunThrower>();
+    zx::Object& ray = car.addChild("Ray");
+    ray.add<RayCastGun>();
+    car.add<Car2DAIController>();
+    ShopCarLogic::Strip(car);
+    engine.frame();
+    EXPECT_NE(thrower.get<PlayerGunThrower>(), nullptr) << "a kind of gun is a gun";
+    EXPECT_NE(ray.get<RayCastGun>(), nullptr);
+    EXPECT_NE(car.get<CarHolder>(), nullptr);
+    EXPECT_EQ(car.get<Car2DAIController>(), nullptr) << "behaviour goes";
 }

@@ -188,6 +188,7 @@ TEST_F(Results, ALossShowsTheLosePanelAndAMissionRaceKeepsOnlyLevels) {
     EXPECT_TRUE(button("Lose/Buttons/Levels").interactable) << "no animation: at once";
     EXPECT_FALSE(at("ResultRoot/Results/Lose/Buttons/Restart").activeSelf());
     EXPECT_FALSE(at("ResultRoot/Results/Lose/Buttons/Lab").activeSelf());
+    frames(1);  // the button row closes up
     tap(button("Lose/Buttons/Levels").object());
     EXPECT_EQ(levels, 1);
 }

@@ -1,0 +1,412 @@
+// The test driver's `campaign`: plays the whole game in its order from a new save, as a player
+// who only drives with the four controls would: the first start and the tutorial, every level
+// of the four worlds and the three arena fights, spending in the garage only the rubies that the
+// races earned and waiting on the clock for fuel. It prints a row a level and fails on the first
+// level that it cannot win, that is not there yet or that leaves the car stuck.
+//
+//   campaign [--through P_L] [--difficulty easy|hard|nightmare] [--best] [--hands-off]
+//
+// `--best` starts on a car with every upgrade and skips the garage; `--hands-off` races the stock
+// car with no control touched, to show that playing matters.
+#include "car/car2d_controller.h"
+#include "core/fuel/game_energy_logic.h"
+#include "core/game/game.h"
+#include "core/save/progress.h"
+#include "garage/shop/lab_price.h"
+#include "platform/device/drive.h"
+#include "platform/scene/engine.h"
+#include "race/autopilot/race_autopilot.h"
+#include "race/controller/race_logic.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+namespace {
+
+constexpr int kPacks = 4, kLevels = 9, kArenas = 3;
+constexpr int kTriesPerLevel = 4;   ///< Races at one level before the campaign gives up.
+constexpr int kReplaysInAll = 36;   ///< Races beyond one a level that the whole run may take.
+constexpr double kRaceLimit = 360;  ///< Game seconds a race may run before the car is stuck.
+constexpr double kFuelStep = 600;   ///< Seconds the clock moves at a time while fuel refills.
+constexpr double kFuelWaitLimit = 2 * 86400;
+constexpr double kAfterRace = 6;  ///< Seconds the results take to count up and settle.
+
+/// One stop of the campaign: a level of a world, an arena fight or the tutorial.
+struct Stage {
+    enum class Kind { Tutorial, Level, Arena };
+    Kind kind = Kind::Level;
+    int pack = 1, level = 1;  ///< An arena is pack 5, level N.
+    std::string name() const { return fmt::format("{}_{}", pack, level); }
+};
+
+/// The order a player meets them: the tutorial, then world by world, each arena as soon as the
+/// first level of the world that opens it is won.
+std::vector<Stage> campaignOrder() {
+    std::vector<Stage> order{{Stage::Kind::Tutorial, 1, 0}};
+    for (int p = 1; p <= kPacks; ++p)
+        for (int l = 1; l <= kLevels; ++l) {
+            order.push_back({Stage::Kind::Level, p, l});
+            if (l == 1 && p >= 2 && p - 1 <= kArenas)
+                order.push_back({Stage::Kind::Arena, 5, p - 1});
+        }
+    return order;
+}
+
+struct Options {
+    std::optional<std::string> through;
+    std::string difficulty = "easy";
+    bool best = false;
+    bool handsOff = false;
+};
+
+struct Row {
+    std::string level;
+    int tries = 0;
+    std::string result;
+    int rubies = 0;
+    int stars = 0;
+    std::string purchases;
+};
+
+/// Runs one command of the script language.
+zx::DriveResult step(zx::Driver& d, std::initializer_list<std::string> words) {
+    std::vector<std::string> w(words);
+    const zx::DriveCommand* command = zx::DriveCommand::find(w.front());
+    if (!command) return zx::DriveResult::fail("no command " + w.front());
+    w.erase(w.begin());
+    if (auto r = command->run(d, w); !r.ok())
+        return zx::DriveResult::fail(fmt::format("{}: {}", *words.begin(), r.error));
+    return {};
+}
+
+zx::DriveResult steps(zx::Driver& d,
+                      std::initializer_list<std::initializer_list<std::string>> list) {
+    for (const auto& words : list)
+        if (auto r = step(d, words); !r.ok()) return r;
+    return {};
+}
+
+/// The first start as a new player meets it: the age, the consent, the comic and the tutorial
+/// race with its three lessons, the tutorial's boxes and the first day's bonus over the map.
+zx::DriveResult firstStart(zx::Driver& d) {
+    if (auto r = step(d, {"until", "visible", "Age/Panel/OkInactive", "10"}); !r.ok()) return r;
+    for (int year = 0; year < 18; ++year)
+        if (auto r = step(d, {"tap", "Up"}); !r.ok()) return r;
+    return steps(d, {{"tap", "Ok"},
+                     {"until", "visible", "Dialog/Window/Buttons/Yes", "5"},
+                     {"wait", "0.6"},
+                     {"tap", "Yes"},
+                     {"until", "scene", "Comix", "30"},
+                     {"until", "visible", "Intro/Next", "5"},
+                     {"tap", "Next"},
+                     {"wait", "1.5"},
+                     {"tap", "Next"},
+                     {"wait", "1.5"},
+                     {"tap", "Next"},
+                     {"wait", "1.5"},
+                     {"tap", "Next"},
+                     {"until", "scene", "1_0", "20"},
+                     {"until", "visible", "StartTutorial/Go", "20"},
+                     {"tap", "Go"},
+                     {"until", "visible", "TurboHint/Caption", "60"},
+                     {"key", "Up"},
+                     {"until", "visible", "BombHint/Caption", "60"},
+                     {"key", "Space"},
+                     {"until", "visible", "TiltHint/Caption", "60"},
+                     {"key", "Right"},
+                     {"until", "scene", "BOXes", "90"},
+                     {"until", "visible", "BoxesForFinish/Chests/Chest1/Fall/Hit", "10"},
+                     {"wait", "2.5"},
+                     {"tap", "BoxesForFinish/Chests/Chest1/Fall/Hit"},
+                     {"tap", "BoxesForFinish/Chests/Chest1/Fall/Hit"},
+                     {"until", "visible", "BoxesForFinish/Collect", "5"},
+                     {"tap", "BoxesForFinish/Collect"},
+                     {"until", "scene", "Levels", "20"},
+                     {"until", "visible", "DailyBonusRoot/Container/Window/Collect", "10"},
+                     {"tap", "DailyBonusRoot/Container/Window/Collect"},
+                     {"until", "visible", "Cell_1_1", "10"}});
+}
+
+/// Moves the clock on until the fuel meter holds a race; the seconds it took.
+std::optional<double> waitForFuel(zx::Driver& d) {
+    double waited = 0;
+    while (!GameEnergyLogic::isEnoughForRace()) {
+        if (waited >= kFuelWaitLimit) return std::nullopt;
+        d.engine().moveClock(kFuelStep);
+        waited += kFuelStep;
+        d.runFrames(2);
+    }
+    return waited;
+}
+
+/// The next upgrade of one part of the current car, and its price; none at the top or with no
+/// catalogue price.
+struct Upgrade {
+    const char* part;    ///< "armor", "turbo", "engine": the catalogue's and the lab's words.
+    const char* button;  ///< The lab card's upgrade button.
+    int level = 0;       ///< The level it buys.
+    int price = 0;
+};
+
+std::vector<Upgrade> nextUpgrades() {
+    std::vector<Upgrade> out;
+    save::Shop::CarData& cars = Progress::shop().carData;
+    const save::Shop::CarShop* car = cars.CurrentCar();
+    if (!car) return out;
+    int position = 0;
+    for (size_t i = 0; i < cars.Cars.list.size(); ++i)
+        if (cars.Cars.list[i].Name == car->Name) position = int(i) + 1;
+    const std::pair<Upgrade, int> parts[] = {
+        {{"armor", "Upgrades/Cards/Armor/Func/Upgrade/Upgrade"}, car->armorLevel},
+        {{"engine", "Upgrades/Cards/Engine/Func/Upgrade/Upgrade"}, car->engineLevel},
+        {{"turbo", "Upgrades/Cards/Turbo/Func/Upgrade/Upgrade"}, car->turboLevel}};
+    for (auto [u, level] : parts) {
+        if (level >= LabPrice::MaxUpgradeLevel) continue;
+        const auto price = LabPrice::price(LabPrice::carPart(position, u.part, level + 1));
+        if (!price) continue;
+        u.level = level + 1;
+        u.price = *price;
+        out.push_back(u);
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Upgrade& a, const Upgrade& b) { return a.price < b.price; });
+    return out;
+}
+
+/// In the garage, the cheapest upgrades of the car that the rubies pay for, keeping `reserve`.
+/// Returns what it bought, as "armor2 engine1".
+zx::DriveResult shop(zx::Driver& d, int reserve, std::string& bought) {
+    auto affordable = [reserve] {
+        const auto next = nextUpgrades();
+        return !next.empty() && Progress::shop().currency - next.front().price >= reserve;
+    };
+    if (!affordable()) return {};
+    if (auto r = steps(d, {{"open", "LAB"},
+                           {"until", "visible", "LabRoot/Canvas/TabBar/Upgrades", "20"},
+                           {"wait", "5"},
+                           {"tap", "LabRoot/Canvas/TabBar/Upgrades"},
+                           {"until", "visible", "Upgrades/Cards/Armor/Func/Upgrade/Upgrade", "5"},
+                           {"wait", "0.5"}});
+        !r.ok())
+        return r;
+    while (affordable()) {
+        const Upgrade u = nextUpgrades().front();
+        const int before = Progress::shop().currency;
+        if (auto r = step(d, {"tap", u.button}); !r.ok()) return r;
+        d.runSeconds(0.5);
+        if (Progress::shop().currency != before - u.price)
+            return zx::DriveResult::fail(
+                fmt::format("the lab did not sell {} {} for {}", u.part, u.level, u.price));
+        bought += fmt::format("{}{}{}", bought.empty() ? "" : " ", u.part, u.level);
+    }
+    return {};
+}
+
+/// The best loadout the garage sells: every part of the current car at its top level.
+void bestLoadout() {
+    if (save::Shop::CarShop* car = Progress::shop().carData.CurrentCar())
+        car->armorLevel = car->turboLevel = car->engineLevel = LabPrice::MaxUpgradeLevel;
+}
+
+/// Runs frames until the race is won or lost; fails when it runs on past the limit.
+zx::DriveResult awaitOutcome(zx::Driver& d, RaceLogic::Outcome& outcome) {
+    auto ended = [] {
+        if (!RaceLogic::HasInstance()) return false;
+        const auto o = RaceLogic::instance().outcome();
+        return o == RaceLogic::Outcome::Won || o == RaceLogic::Outcome::Lost;
+    };
+    if (auto r = d.runUntil(ended, kRaceLimit, "the race's end"); !r.ok()) {
+        if (RaceLogic::HasInstance() && RaceLogic::instance().car)
+            return zx::DriveResult::fail(fmt::format(
+                "the car is stuck at x {:.0f}", RaceLogic::instance().car->object().position().x));
+        return r;
+    }
+    outcome = RaceLogic::instance().outcome();
+    d.runSeconds(kAfterRace);
+    return {};
+}
+
+/// An arena fight started as its briefing starts it: the fee, then the track.
+zx::DriveResult startArena(zx::Driver& d, int arena) {
+    save::Shop& shop = Progress::shop();
+    const int fee = arena * 250 + 250;
+    if (shop.currency <= fee)
+        return zx::DriveResult::fail(
+            fmt::format("{} rubies do not pay arena {}'s fee of {}", shop.currency, arena, fee));
+    shop.collBoxes = 0;
+    shop.arena = true;
+    shop.ArenaNumber = arena;
+    shop.currency -= fee;
+    Game::LoadLevel("Race", false);
+    Game::LoadLevelAdditive(fmt::format("5_{}", arena));
+    return d.runUntil([] { return Game::currentState() == Game::gameState::Race; }, 30,
+                      "the arena's start");
+}
+
+class Campaign {
+public:
+    Campaign(zx::Driver& d, Options o) : d_(d), o_(std::move(o)) {}
+
+    zx::DriveResult run() {
+        RaceAutopilot::setOn(!o_.handsOff);
+        zx::DriveResult result = firstStart(d_);
+        rows_.push_back({"1_0", 1, result.ok() ? "won" : "lost", Progress::shop().currency, 0, ""});
+        if (result.ok() && o_.best) bestLoadout();
+        for (const Stage& stage : campaignOrder()) {
+            if (!result.ok()) break;
+            if (stage.kind == Stage::Kind::Tutorial) continue;
+            result = play(stage);
+            if (result.ok() && o_.through && *o_.through == stage.name()) break;
+        }
+        if (result.ok() && !o_.through && !measuring()) result = closingComic();
+        table();
+        RaceAutopilot::setOn(false);
+        return result;
+    }
+
+private:
+    /// A measuring run plays each level once and goes on past a loss, to count the wins.
+    bool measuring() const { return o_.best || o_.handsOff; }
+
+    zx::DriveResult play(const Stage& stage) {
+        if (!d_.engine().scenes().exists(stage.name()))
+            return zx::DriveResult::fail(
+                fmt::format("level {} is not there yet: the campaign needs all 40", stage.name()));
+        if (stage.kind == Stage::Kind::Level && !measuring() &&
+            !Progress::levels().Pack(stage.pack).Level(stage.level).isOpen)
+            return zx::DriveResult::fail(
+                fmt::format("level {} did not open when the one before was won", stage.name()));
+        Row row;
+        row.level = stage.name();
+        if (!measuring()) {
+            // The next arena's fee stays in the wallet.
+            const int reserve =
+                stage.kind == Stage::Kind::Level && stage.level == 9 && stage.pack <= kArenas
+                    ? (stage.pack + 1) * 250 + 250
+                    : 0;
+            if (auto r = shop(d_, reserve, row.purchases); !r.ok()) return r;
+        } else if (stage.kind == Stage::Kind::Arena) {
+            Progress::shop().currency += (stage.level + 1) * 250;  // the fee, not a reward
+        }
+        const int tries = measuring() ? 1 : kTriesPerLevel;
+        for (;;) {
+            if (!waitForFuel(d_))
+                return zx::DriveResult::fail("the fuel did not come back in two days");
+            if (row.tries > 0 && ++replays_ > kReplaysInAll)
+                return failRow(row, "more replays than the campaign allows");
+            ++row.tries;
+            const int before = Progress::shop().currency;
+            zx::DriveResult started = stage.kind == Stage::Kind::Arena
+                                          ? startArena(d_, stage.level)
+                                          : step(d_, {"race", std::to_string(stage.pack),
+                                                      std::to_string(stage.level), o_.difficulty});
+            if (!started.ok()) return failRow(row, started.error);
+            RaceLogic::Outcome outcome{};
+            zx::DriveResult ended = awaitOutcome(d_, outcome);
+            Progress::shop().arena = false;
+            row.rubies += Progress::shop().currency - before;
+            if (ended.ok() && outcome == RaceLogic::Outcome::Won) break;
+            if (!ended.ok() && !measuring()) return failRow(row, ended.error);
+            if (row.tries >= tries) {
+                if (!measuring()) return failRow(row, fmt::format("lost {} times", row.tries));
+                row.result = ended.ok() ? "lost" : "stuck";
+                rows_.push_back(row);
+                return {};
+            }
+        }
+        row.result = "won";
+        if (stage.kind == Stage::Kind::Level)
+            row.stars = Progress::levels().Pack(stage.pack).Level(stage.level).stars;
+        rows_.push_back(row);
+        return {};
+    }
+
+    zx::DriveResult failRow(Row row, const std::string& why) {
+        row.result = "lost";
+        rows_.push_back(row);
+        return zx::DriveResult::fail(fmt::format("{}: {}", row.level, why));
+    }
+
+    /// The last level won, the game tells the end of the story.
+    zx::DriveResult closingComic() {
+        return d_.runUntil([] { return Game::currentState() == Game::gameState::Comics; }, 60,
+                           "the closing comic");
+    }
+
+    void table() const {
+        std::ostream& out = d_.out();
+        out << fmt::format("{:<6} {:>5} {:<6} {:>7} {:>5}  {}\n", "level", "tries", "result",
+                           "rubies", "stars", "purchases");
+        int races = 0;
+        for (const Row& r : rows_) {
+            races += r.tries;
+            out << fmt::format("{:<6} {:>5} {:<6} {:>+7} {:>5}  {}\n", r.level, r.tries, r.result,
+                               r.rubies, r.stars, r.purchases.empty() ? "-" : r.purchases);
+        }
+        const auto won = std::count_if(rows_.begin(), rows_.end(),
+                                       [](const Row& r) { return r.result == "won"; });
+        out << fmt::format("{} races, {} replays, {} of {} won, {} rubies left\n", races, replays_,
+                           won, rows_.size(), Progress::shop().currency);
+    }
+
+    zx::Driver& d_;
+    Options o_;
+    std::vector<Row> rows_;
+    int replays_ = 0;
+};
+
+std::optional<Options> readOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--best") {
+            o.best = true;
+        } else if (a == "--hands-off") {
+            o.handsOff = true;
+        } else if (a == "--through" && i + 1 < args.size()) {
+            o.through = args[++i];
+        } else if (a == "--difficulty" && i + 1 < args.size()) {
+            o.difficulty = args[++i];
+        } else {
+            error = fmt::format("unknown argument {}", a);
+            return std::nullopt;
+        }
+    }
+    if (o.difficulty != "easy" && o.difficulty != "hard" && o.difficulty != "nightmare") {
+        error = "the difficulty is easy, hard or nightmare";
+        return std::nullopt;
+    }
+    if (o.through) {
+        const auto& order = campaignOrder();
+        if (std::none_of(order.begin(), order.end(),
+                         [&](const Stage& s) { return s.name() == *o.through; })) {
+            error = fmt::format("{} is no level of the campaign", *o.through);
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+zx::DriveResult campaign(zx::Driver& d, const std::vector<std::string>& args) {
+    std::string error;
+    auto options = readOptions(args, error);
+    if (!options) return zx::DriveResult::fail(error);
+    // The garage's hints are a tour of their own, not a purchase.
+    save::Shop& s = Progress::shop();
+    s.tutorialLab = s.tutorialLabUpg = s.tutorialLabBomb = s.tutorialLabGuns = s.tutorialLabGadget =
+        false;
+    return Campaign(d, *options).run();
+}
+
+const zx::DriveCommand campaignCommand{
+    "campaign", "campaign [--through P_L] [--difficulty D] [--best] [--hands-off]", 0, 6,
+    &campaign};
+
+}  // namespace
+}  // namespace game
