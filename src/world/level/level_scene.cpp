@@ -194,16 +194,6 @@ struct Builder {
             zone.restoreTime = 1.4f;
             triggers.Triggers.emplace_back(zone);
         }
-        // Zones placed as things (the template `zoom_zone`) frame the level's other big moments;
-        // they stand with the pits' zones, out of the streamers' reach.
-        std::vector<zx::ZoomZone*> placed;
-        for (zx::Object* parent : {scene.findRoot("Objects"), scene.findRoot("Bonuses")})
-            for (zx::ZoomZone* zone : parent->getAllInChildren<zx::ZoomZone>(true))
-                placed.push_back(zone);
-        for (zx::ZoomZone* zone : placed) {
-            zone->object().setParent(&root, true);
-            triggers.Triggers.emplace_back(*zone);
-        }
     }
 
     /// The gates of the start and the finish stand on the ground there.
