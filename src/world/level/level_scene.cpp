@@ -165,14 +165,15 @@ struct Builder {
         zx::Object& root = scene.create("CameraZones");
         auto& triggers = root.add<OnCameraTriggers>();
         int n = 0;
-        auto zone = [&](const std::string& name, zx::Vec2 at, float width) {
+        auto zone = [&](const std::string& name, zx::Vec2 at, float width, float size = kZoneSize,
+                        float zoomTime = 0.8f, float restoreTime = 1.2f) {
             zx::Object& o = root.addChild(name);
             o.setPosition(at);
             auto& z = o.add<zx::ZoomZone>();
             z.area = {width, kZoneHeight};
-            z.targetSize = kZoneSize;
-            z.zoomTime = 0.8f;
-            z.restoreTime = 1.2f;
+            z.targetSize = size;
+            z.zoomTime = zoomTime;
+            z.restoreTime = restoreTime;
             triggers.Triggers.emplace_back(z);
         };
         for (const auto& g : layout.gaps())
@@ -185,14 +186,8 @@ struct Builder {
         }
         for (const LevelThing& t : level.things) {
             if (t.kind != LevelThing::Kind::Zoom) continue;
-            zx::Object& o = root.addChild(fmt::format("Zoom_{}", templateName(t.name)));
-            o.setPosition({t.at, groundBelow(t.at) + t.lift});
-            auto& zone = o.add<zx::ZoomZone>();
-            zone.area = {kMomentWidth, kZoneHeight};
-            zone.targetSize = kMomentSize;
-            zone.zoomTime = 1.0f;
-            zone.restoreTime = 1.4f;
-            triggers.Triggers.emplace_back(zone);
+            zone(fmt::format("Zoom_{}", templateName(t.name)), {t.at, groundBelow(t.at) + t.lift},
+                 kMomentWidth, kMomentSize, 1.0f, 1.4f);
         }
     }
 
