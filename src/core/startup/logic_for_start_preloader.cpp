@@ -8,6 +8,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/registry.h"
 #include "services/analytics/attribution_wrapper.h"
+#include "services/devtools/game_cheats.h"
 
 ZX_COMPONENT_NAMED(game::logicForStartPreloader, "logicForStartPreloader", logicForStartPreloader);
 
@@ -49,6 +50,7 @@ zx::Routine logicForStartPreloader::opening() {
     SetMusicState(settings.isMusic);
     SetSoundState(settings.isSound);
     AttributionWrapper::instance().OnAdImoression();
+    GameCheats::Offer();
     co_await zx::nextFrame();
     while (!LevelsAssetBundle::IsLoaded()) co_await zx::nextFrame();
     Game::LoadLevel(settings.showComics ? "Comix" : "Levels", false);

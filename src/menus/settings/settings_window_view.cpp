@@ -19,7 +19,8 @@
 #include "platform/ui/text.h"
 #include "platform/ui/widgets.h"
 #include "services/adverts/advert_wrapper.h"
-#include "services/debug/debug_facade.h"
+#include "services/devtools/debug_facade.h"
+#include "services/devtools/game_cheats.h"
 #include "services/social/fb_leaderboard.h"
 
 #include <array>
@@ -292,7 +293,7 @@ void SettingsWindowView::OnChetasClick() {
         return;
     }
     DebugFacade::CheatsEnabled = true;
-    DebugFacade::Init();
+    GameCheats::Offer();
     Close();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/input/input.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/immediate_gui.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 
@@ -92,6 +93,21 @@ DriveResult release(Driver& d, const std::vector<std::string>& args) {
     return {};
 }
 
+/// Taps a button of the developer tools' immediate windows by its caption.
+DriveResult guiTap(Driver& d, const std::vector<std::string>& args) {
+    const ImmediateGui* gui = d.engine().findSystem<ImmediateGui>();
+    const auto rect = gui ? gui->itemRect(args[0]) : std::nullopt;
+    if (!rect) return DriveResult::fail("no such button on the developer tools");
+    auto& input = d.engine().system<Input>();
+    // The windows settle for a frame before a finger finds them, as a player's never comes sooner.
+    d.runFrames(1);
+    input.pointerDown(kFinger, rect->center());
+    d.runFrames(1);
+    input.pointerUp(kFinger, rect->center());
+    d.runFrames(1);
+    return {};
+}
+
 DriveResult drag(Driver& d, const std::vector<std::string>& args) {
     const auto dx = driveNumber(args[1]), dy = driveNumber(args[2]);
     if (!dx || !dy) return DriveResult::fail("DX and DY are pixels");
@@ -158,6 +174,7 @@ DriveResult shot(Driver& d, const std::vector<std::string>& args) {
 const DriveCommand kTap{"tap", "tap PATH", 1, 1, tap};
 const DriveCommand kHold{"hold", "hold PATH", 1, 1, hold};
 const DriveCommand kRelease{"release", "release PATH", 1, 1, release};
+const DriveCommand kGuiTap{"gui-tap", "gui-tap CAPTION", 1, 1, guiTap};
 const DriveCommand kDrag{"drag", "drag PATH DX DY", 3, 3, drag};
 const DriveCommand kList{"ls", "ls", 0, 0, list};
 const DriveCommand kShot{"shot", "shot FILE.png", 1, 1, shot};

@@ -130,8 +130,10 @@ std::shared_ptr<HttpRequest> HttpClient::start(const std::string& url, const std
         t.fail("no address is set");
         return request;
     }
-    if (!startsWithNoCase(url, "http://") && !startsWithNoCase(url, "https://")) {
-        t.fail("only http and https addresses are allowed");
+    const bool ftp = t.options.ftp && startsWithNoCase(url, "ftp://");
+    if (!ftp && !startsWithNoCase(url, "http://") && !startsWithNoCase(url, "https://")) {
+        t.fail(t.options.ftp ? "only ftp, http and https addresses are allowed"
+                             : "only http and https addresses are allowed");
         return request;
     }
     static std::once_flag globalInit;
@@ -161,10 +163,21 @@ std::shared_ptr<HttpRequest> HttpClient::start(const std::string& url, const std
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, long(t.options.timeout * 1000));
     // Addresses can come from downloaded documents: never let one reach local files or other
     // protocols, not even through a redirect.
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, ftp ? "ftp" : "http,https");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, ftp ? 0L : 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
+    if (ftp) {
+        curl_easy_setopt(e, CURLOPT_USERNAME, t.options.username.c_str());
+        curl_easy_setopt(e, CURLOPT_PASSWORD, t.options.password.c_str());
+        curl_easy_setopt(e, CURLOPT_FTP_USE_EPSV, 1L);
+        curl_easy_setopt(e, CURLOPT_TRANSFERTEXT, 0L);
+        curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
+    }
+    if (t.options.fileTimeOnly) {
+        curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+        curl_easy_setopt(e, CURLOPT_FILETIME, 1L);
+    }
     if (body) curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, body->c_str());
     if (curl_multi_add_handle(static_cast<CURLM*>(multi_), e) != CURLM_OK) {
         t.fail("the request could not start");
@@ -181,6 +194,14 @@ void HttpClient::finish(Transfer& t, int code) {
     char* type = nullptr;
     curl_easy_getinfo(t.easy, CURLINFO_CONTENT_TYPE, &type);
     if (type) reply.contentType = type;
+    char* scheme = nullptr;
+    curl_easy_getinfo(t.easy, CURLINFO_SCHEME, &scheme);
+    const bool ftp = scheme && startsWithNoCase(scheme, "ftp");
+    if (t.options.fileTimeOnly) {
+        curl_off_t time = -1;
+        if (curl_easy_getinfo(t.easy, CURLINFO_FILETIME_T, &time) == CURLE_OK && time >= 0)
+            reply.fileTime = int64_t(time);
+    }
     curl_multi_remove_handle(static_cast<CURLM*>(multi_), t.easy);
     curl_easy_cleanup(t.easy);
     t.easy = nullptr;
@@ -192,7 +213,7 @@ void HttpClient::finish(Transfer& t, int code) {
         error = "timed out";
     else if (code != CURLE_OK)
         error = t.errorText[0] ? t.errorText : curl_easy_strerror(CURLcode(code));
-    else if (status < 200 || status >= 300)
+    else if (!ftp && (status < 200 || status >= 300))
         error = fmt::format("HTTP status {}", status);
 
     if (t.file) {

@@ -3,9 +3,11 @@
 
 #include "platform/scene/engine.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +27,9 @@ struct HttpReply {
     /// The body of a text reply.
     std::string text;
     std::string contentType;
+    /// The file's last modification time on the server, seconds since 1970 UTC, when asked for
+    /// and known.
+    std::optional<int64_t> fileTime;
 };
 
 struct HttpOptions {
@@ -35,6 +40,12 @@ struct HttpOptions {
     /// When set, the body goes to this file instead of `HttpReply::text`; it is written under a
     /// temporary name and appears only when the whole reply has arrived.
     std::filesystem::path toFile;
+    /// Allows an ftp:// address (passive, binary, no reuse of the connection) with this
+    /// account; without it only http and https are.
+    bool ftp = false;
+    std::string username, password;
+    /// Asks only for the file's modification time (FTP's MDTM, HTTP's Last-Modified), no body.
+    bool fileTimeOnly = false;
 };
 
 /// A request in flight; the client keeps it until its reply is handed over.
@@ -54,9 +65,10 @@ private:
     HttpReply reply_;
 };
 
-/// GET and form POST over http and https only. Replies and callbacks arrive on the main loop, at
-/// the start of a frame (or in `poll`). A request without an address fails at once and quietly, and
-/// then no socket is opened at all. Addresses may carry keys, so nothing here logs them.
+/// GET and form POST over http and https, and GET over ftp where the caller allows it. Replies and
+/// callbacks arrive on the main loop, at the start of a frame (or in `poll`). A request without an
+/// address fails at once and quietly, and then no socket is opened at all. Addresses may carry
+/// keys, so nothing here logs them.
 class HttpClient : public System {
 public:
     using Callback = std::function<void(const HttpReply&)>;

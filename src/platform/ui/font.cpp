@@ -57,14 +57,7 @@ std::string encodeUtf8(std::u32string_view s) {
     return out;
 }
 
-namespace {
-
-struct FontFile {
-    std::string path;
-    int index = 0;
-};
-
-FontFile locate(const char* pattern) {
+FontFile locateFont(const char* pattern) {
     FontFile out;
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
     if (!pat) return out;
@@ -81,6 +74,8 @@ FontFile locate(const char* pattern) {
     FcPatternDestroy(pat);
     return out;
 }
+
+namespace {
 
 /// A stretch of one line set in one font.
 struct Run {
@@ -225,7 +220,7 @@ FontLibrary::FontLibrary() : impl_(std::make_unique<Impl>()) {
     }
     impl_->ready = true;
     for (const char* family : kFamilies) {
-        FontFile f = locate(family);
+        FontFile f = locateFont(family);
         if (f.path.empty()) log::error("font {} is not installed", family);
         impl_->files.push_back(std::move(f));
     }

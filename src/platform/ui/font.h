@@ -57,6 +57,13 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+/// A font file as fontconfig finds it for a pattern ("Comfortaa:bold"); an empty path when none.
+struct FontFile {
+    std::string path;
+    int index = 0;
+};
+FontFile locateFont(const char* pattern);
+
 /// UTF-8 to code points; malformed bytes become U+FFFD.
 std::u32string decodeUtf8(std::string_view s);
 std::string encodeUtf8(std::u32string_view s);

@@ -6,6 +6,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/immediate_gui.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
@@ -279,6 +280,12 @@ void UiSystem::beginFrame() {
     releaseLostPresses();
     const Input* in = Engine::current().findSystem<Input>();
     if (!in) return;
+    if (!inputEnabled) {
+        for (auto& s : pointers_)
+            if (s.pressed) release(s, makeEvent(s, Pointer{}), false);
+        pointers_.clear();
+        return;
+    }
     // Copied, because handlers may feed the input (the driver) while we go.
     const std::vector<Pointer> pointers = in->pointers();
     for (const Pointer& p : pointers) dispatch(p);
@@ -313,7 +320,9 @@ void UiSystem::dispatch(const Pointer& p) {
 }
 
 void UiSystem::press(PointerState& s, const Pointer& p, const PointerEvent& e) {
-    Object* hit = hitObject(p.position);
+    // The developer tools' immediate windows lie over the whole UI and take their own presses.
+    const ImmediateGui* tools = Engine::current().findSystem<ImmediateGui>();
+    Object* hit = tools && tools->covers(p.position) ? nullptr : hitObject(p.position);
     s.hit = Ref<Object>(hit);
     updateHover(s, hit, e);
     if (!s.hit) return;

@@ -28,6 +28,10 @@ public:
     void addCanvas(Canvas& c);
     void removeCanvas(Canvas& c);
 
+    /// The UI hears pointers; off, it draws on but no element is pressed (the developer tools'
+    /// immediate windows still work).
+    bool inputEnabled = true;
+
     /// The screen in pixels: a size set here, else the open display's, else the input's.
     Vec2 screenSize() const;
     void setScreenSize(std::optional<Vec2> size) { screenOverride_ = size; }

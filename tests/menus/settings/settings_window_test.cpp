@@ -14,7 +14,8 @@
 #include "platform/text/language_manager.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
-#include "services/debug/debug_facade.h"
+#include "services/devtools/debug_facade.h"
+#include "services/devtools/game_cheats.h"
 
 #include <string>
 
@@ -206,6 +207,7 @@ TEST_F(SettingsWindow, TenTapsOnTheVersionTurnOnTheDeveloperToolsCountedPerOpeni
     for (int i = 0; i < 9; ++i) tap("Window/Main/Version");
     EXPECT_TRUE(DebugFacade::CheatsEnabled);
     EXPECT_TRUE(DebugFacade::exists());
+    EXPECT_TRUE(engine.scenes().find(GameCheats::objectName)) << "the cheat menu is offered";
     EXPECT_FALSE(SettingsWindowView::IsOpened) << "the tenth tap closes the window";
     EXPECT_EQ(view().countCheat, 0);
 }
