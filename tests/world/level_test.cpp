@@ -47,7 +47,6 @@ pieces:
 things:
   - [3, decor, fern]
   - [20, bonus, ruby arc, 1.5]
-zooms: [[12, 30]]
 )",
                       problems);
     ASSERT_TRUE(level) << (problems.empty() ? "" : problems[0].text());
@@ -61,9 +60,6 @@ zooms: [[12, 30]]
     EXPECT_EQ(level->things[1].lift, 1.5f);
     EXPECT_EQ(level->decor.kinds, (std::vector<std::string>{"fern", "palm"}));
     EXPECT_EQ(level->start, 4);
-    ASSERT_EQ(level->zooms.size(), 1u);
-    EXPECT_EQ(level->zooms[0].from, 12);
-    EXPECT_EQ(level->zooms[0].to, 30);
 }
 
 TEST(LevelFileTest, FaultsNameTheirLineAndReason) {
@@ -82,8 +78,6 @@ TEST(LevelFileTest, FaultsNameTheirLineAndReason) {
         {"pieces: [flat 10]\nthings:\n  - [4, decor]\n", 3, "a thing is"},
         {"pieces: [flat 10]\nlenght: 4\n", 2, "unknown key \"lenght\""},
         {"pieces: [flat 10]\nroots: Camera\n", 2, "roots is a list"},
-        {"pieces: [flat 10]\nzooms:\n  - [20, 8]\n", 3, "ends after it starts"},
-        {"pieces: [flat 10]\nzooms:\n  - [20]\n", 3, "a zoom is [FROM, TO]"},
         {"ground: jungle\n", 1, "no pieces"},
         {"pieces: [flat 10\n", 2, ""},
     };
@@ -283,7 +277,11 @@ TEST_F(LevelSceneTest, TheMoonLevelsBringEachEnemyInAtItsCardsLevel) {
         SCOPED_TRACE(name);
         NewLevelGenerator& level = open(name);
         EXPECT_EQ(zx::log::errorCount(), 0);
-        EXPECT_TRUE(engine.scenes().find("Zoom_1", true)) << "the set pieces are framed";
+        auto* zones = engine.scenes().findComponent<OnCameraTriggers>(true);
+        ASSERT_TRUE(zones);
+        EXPECT_TRUE(std::ranges::any_of(zones->Triggers, [](const auto& z) {
+            return z && z->object().name().starts_with("Zoom_");
+        })) << "the set pieces are framed";
         const int global = kFirstGlobal + n - 1;
         for (const auto& enemy : level.enemies) {
             ASSERT_TRUE(enemy);

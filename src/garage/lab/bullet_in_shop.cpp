@@ -71,8 +71,15 @@ void BulletInShop::collectGuns() {
 }
 
 void BulletInShop::setShop(CarShopGunCollection& collection, bool value) {
-    for (auto& gun : collection.guns)
-        if (gun) gun->IsShop = value;
+    for (auto& gun : collection.guns) {
+        if (!gun) continue;
+        gun->IsShop = value;
+        // A gun just put on the car has never loaded, and its reload can outlast the burst.
+        if (value && gun->ammo <= 0) {
+            gun->ammo = gun->MaxAmmo;
+            gun->shootDelayTimer = gun->ShootDelay;
+        }
+    }
     if (collection.rayCastGun) collection.rayCastGun->IsShop = value;
 }
 

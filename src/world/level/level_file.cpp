@@ -138,22 +138,6 @@ std::optional<LevelThing> readThing(Reader& r, const zx::Value& v, const std::st
     return t;
 }
 
-std::optional<LevelZoom> readZoom(Reader& r, const zx::Value& v, const std::string& path) {
-    const auto* list = v.as<zx::ValueList>();
-    if (!list || list->size() != 2) {
-        r.fail(path, "a zoom is [FROM, TO]");
-        return std::nullopt;
-    }
-    auto from = r.number((*list)[0], path + "[0]", "its start");
-    auto to = r.number((*list)[1], path + "[1]", "its end");
-    if (!from || !to) return std::nullopt;
-    if (*to <= *from) {
-        r.fail(path, "a zoom ends after it starts");
-        return std::nullopt;
-    }
-    return LevelZoom{*from, *to, r.text.line(path)};
-}
-
 void readScatter(Reader& r, const zx::Value& v, LevelScatter& out) {
     const auto* map = v.as<zx::ValueMap>();
     if (!map) {
@@ -200,12 +184,6 @@ std::optional<LevelFile> readLevelFile(const zx::YamlText& text, zx::LoadProblem
             if (auto n = r.number(v, key, "finish")) level.finish = *n;
         } else if (key == "bottom") {
             if (auto n = r.number(v, key, "bottom")) level.bottom = *n;
-        } else if (key == "zooms") {
-            const auto* list = v.as<zx::ValueList>();
-            if (!list) r.fail(key, "zooms is a list of [FROM, TO]");
-            for (size_t i = 0; list && i < list->size(); ++i)
-                if (auto z = readZoom(r, (*list)[i], fmt::format("zooms[{}]", i)))
-                    level.zooms.push_back(*z);
         } else if (key == "pieces" || key == "things") {
             const auto* list = v.as<zx::ValueList>();
             if (!list) {

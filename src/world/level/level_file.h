@@ -40,12 +40,6 @@ struct LevelThing {
     int line = 0;
 };
 
-/// A stretch where the camera stands back, as it does over a pit: from `from` to `to` along x.
-struct LevelZoom {
-    float from = 0, to = 0;
-    int line = 0;
-};
-
 /// Decor strewn along the ground: one of `kinds` every `every` units or so.
 struct LevelScatter {
     float every = 0;  ///< 0: none.
@@ -63,7 +57,6 @@ struct LevelFile {
     std::vector<std::string> roots;
     std::vector<LevelPiece> pieces;
     std::vector<LevelThing> things;
-    std::vector<LevelZoom> zooms;
     LevelScatter decor;
 };
 

@@ -179,11 +179,6 @@ struct Builder {
         for (const auto& g : layout.gaps())
             zone(fmt::format("OverPit_{}", ++n),
                  {(g.from + g.to) * 0.5f, groundBelow(g.from - 0.5f)}, g.to - g.from + kZoneReach);
-        n = 0;
-        for (const LevelZoom& z : level.zooms) {
-            const float mid = (z.from + z.to) * 0.5f;
-            zone(fmt::format("Zoom_{}", ++n), {mid, groundBelow(mid)}, z.to - z.from);
-        }
         for (const LevelThing& t : level.things) {
             if (t.kind != LevelThing::Kind::Zoom) continue;
             zone(fmt::format("Zoom_{}", templateName(t.name)), {t.at, groundBelow(t.at) + t.lift},

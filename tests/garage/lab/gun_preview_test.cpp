@@ -69,6 +69,18 @@ TEST_F(GunPreview, TheFrontCarFiresForABurstAndEachStartRestartsIt) {
     EXPECT_FALSE(guns[0]->IsShop);
 }
 
+TEST_F(GunPreview, ABurstLoadsAGunThatHasNeverLoaded) {
+    // A gun just put on the car starts empty, and its reload can outlast the burst.
+    PlayerGun& gun = *bulletGuns[0];
+    gun.RearmTime = 2.2f;
+    run(1.6);
+    gun.ammo = 0;
+    gun.shootDelayTimer = 0;
+    preview->StartAnim();
+    EXPECT_EQ(gun.ammo, gun.MaxAmmo);
+    EXPECT_GE(gun.shootDelayTimer, gun.ShootDelay);
+}
+
 TEST_F(GunPreview, AnEmptyPoolGivesNoBullet) {
     EXPECT_EQ(preview->GetBullet("NoSuchBullet"), nullptr);
     auto& list = preview->pool["RayCastBullet"];
