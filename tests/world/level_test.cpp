@@ -284,14 +284,14 @@ TEST_F(LevelSceneTest, TheFactoryMeetsEachEnemyInTheLevelItsCardNames) {
         }
         met.insert(here.begin(), here.end());
 
-        // Zones placed by hand join the pits' zones, out of the streamers' reach.
+        // The zones the level names frame its set pieces beside the pits' zones.
         auto* zones = engine.scenes().findComponent<OnCameraTriggers>(true);
         ASSERT_TRUE(zones);
         int placed = 0;
         for (const auto& zone : zones->Triggers) {
             ASSERT_TRUE(zone);
             EXPECT_EQ(zone->object().parent()->name(), "CameraZones");
-            placed += zone->object().name() == "zoom_zone";
+            placed += zone->object().name().starts_with("Zoom_");
         }
         EXPECT_GT(placed, 0) << "a big moment framed";
     }

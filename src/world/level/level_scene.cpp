@@ -174,14 +174,15 @@ struct Builder {
         zx::Object& root = scene.create("CameraZones");
         auto& triggers = root.add<OnCameraTriggers>();
         int n = 0;
-        auto zone = [&](const std::string& name, zx::Vec2 at, float width) {
+        auto zone = [&](const std::string& name, zx::Vec2 at, float width, float size = kZoneSize,
+                        float zoomTime = 0.8f, float restoreTime = 1.2f) {
             zx::Object& o = root.addChild(name);
             o.setPosition(at);
             auto& z = o.add<zx::ZoomZone>();
             z.area = {width, kZoneHeight};
-            z.targetSize = kZoneSize;
-            z.zoomTime = 0.8f;
-            z.restoreTime = 1.2f;
+            z.targetSize = size;
+            z.zoomTime = zoomTime;
+            z.restoreTime = restoreTime;
             triggers.Triggers.emplace_back(z);
         };
         for (const auto& g : layout.gaps())
@@ -191,16 +192,6 @@ struct Builder {
         for (const LevelZoom& z : level.zooms) {
             const float mid = (z.from + z.to) * 0.5f;
             zone(fmt::format("Zoom_{}", ++n), {mid, groundBelow(mid)}, z.to - z.from);
-        }
-        // Zones placed as things (the template `zoom_zone`) frame the level's other big moments;
-        // they stand with the pits' zones, out of the streamers' reach.
-        std::vector<zx::ZoomZone*> placed;
-        for (zx::Object* parent : {scene.findRoot("Objects"), scene.findRoot("Bonuses")})
-            for (zx::ZoomZone* zone : parent->getAllInChildren<zx::ZoomZone>(true))
-                placed.push_back(zone);
-        for (zx::ZoomZone* zone : placed) {
-            zone->object().setParent(&root, true);
-            triggers.Triggers.emplace_back(*zone);
         }
     }
 
