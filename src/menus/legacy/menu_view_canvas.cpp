@@ -16,32 +16,17 @@
 
 namespace game {
 
-std::string_view pictureName(std::string_view sprite) {
-    const size_t slash = sprite.rfind('/');
-    return slash == std::string_view::npos ? sprite : sprite.substr(slash + 1);
-}
-
-void showFlag(zx::Image* image, const std::vector<std::string>& sprites, std::string_view code) {
-    if (!image) return;
-    const auto it = std::find_if(sprites.begin(), sprites.end(),
-                                 [code](const std::string& s) { return pictureName(s) == code; });
-    if (it != sprites.end()) image->sprite = *it;
-}
-
 void MenuViewCanvas::fields(zx::Fields& f) {
     MenuLogic::fields(f);
     f("ContainerPreloader", ContainerPreloader)("preloader", preloader)("textPersent", textPersent)(
         "time", time)("play", play)("play1", play1)("btnPlay", btnPlay)("btnShop", btnShop)(
         "btnMoregames", btnMoregames)("btnSettings", btnSettings)(
-        "btnCloseSettings", btnCloseSettings)("settingsPanel", settingsPanel)(
-        "creditsPanel", creditsPanel)("languagePanel", languagePanel)("btnCredits", btnCredits)(
+        "btnCloseSettings", btnCloseSettings)("btnCredits", btnCredits)(
         "btnCloseCredits", btnCloseCredits)("btnLanguage", btnLanguage)(
         "btnCloseLanguage", btnCloseLanguage)("toggleMusic", toggleMusic)(
-        "toggleSound", toggleSound)("btnResetGame", btnResetGame)(
-        "btnResetGameYes", btnResetGameYes)("btnResetGameNo", btnResetGameNo)(
-        "btnGameCleared", btnGameCleared)("iconLanguage", iconLanguage)("flagSprites", flagSprites)(
-        "btnCheat", btnCheat)("btnAchievements", btnAchievements)("btnLeaderboards",
-                                                                  btnLeaderboards);
+        "toggleSound", toggleSound)("btnCheat", btnCheat)("btnAchievements", btnAchievements)(
+        "btnLeaderboards", btnLeaderboards);
+    board.fields(f);
 }
 
 void MenuViewCanvas::onEnable() {
@@ -94,9 +79,9 @@ void MenuViewCanvas::AttachEvents() {
     bind(btnLanguage, &MenuViewCanvas::ShowLanguageContent);
     bind(btnCloseCredits, &MenuViewCanvas::ShowSettingsContent);
     bind(btnCloseLanguage, &MenuViewCanvas::ShowSettingsContent);
-    bind(btnResetGame, &MenuViewCanvas::OnButtonResetClick);
-    bind(btnResetGameNo, &MenuViewCanvas::OnButtonResetNoClick);
-    bind(btnResetGameYes, &MenuViewCanvas::OnButtonResetYesClick);
+    bind(board.btnResetGame, &MenuViewCanvas::OnButtonResetClick);
+    bind(board.btnResetGameNo, &MenuViewCanvas::OnButtonResetNoClick);
+    bind(board.btnResetGameYes, &MenuViewCanvas::OnButtonResetYesClick);
     bind(btnCheat, &MenuViewCanvas::OnButtonCheatClick);
     bind(btnAchievements, &MenuViewCanvas::GCAchievements);
     bind(btnLeaderboards, &MenuViewCanvas::GCLeaderboards);
@@ -123,45 +108,29 @@ void MenuViewCanvas::SetButtonShopState(bool enabled) {
     setShown(btnShop, enabled);
 }
 
-void MenuViewCanvas::showOnly(const zx::Ref<zx::Object>& area) {
-    for (const zx::Ref<zx::Object>* a : {&settingsPanel, &creditsPanel, &languagePanel})
-        setShown(*a, false);
-    setShown(area, true);
-}
-
 void MenuViewCanvas::ShowSettingsContent() {
-    showOnly(settingsPanel);
-    showFlag(iconLanguage.get(), flagSprites,
-             LocalizationManager::instance().currentlyLanguageCode());
+    board.showSettings();
 }
 
 void MenuViewCanvas::ShowCreditsContent() {
-    showOnly(creditsPanel);
+    board.showCredits();
 }
 
 void MenuViewCanvas::ShowLanguageContent() {
-    showOnly(languagePanel);
-}
-
-void MenuViewCanvas::showResetOffer(bool confirming) {
-    setShown(btnResetGame, !confirming);
-    setShown(btnResetGameNo, confirming);
-    setShown(btnResetGameYes, confirming);
+    board.showLanguages();
 }
 
 void MenuViewCanvas::OnButtonResetClick() {
-    showResetOffer(true);
+    board.showResetOffer(true);
 }
 
 void MenuViewCanvas::OnButtonResetNoClick() {
-    showResetOffer(false);
+    board.showResetOffer(false);
 }
 
 void MenuViewCanvas::OnButtonResetYesClick() {
     MenuLogic::OnButtonResetYesClick();
-    for (const zx::Ref<zx::Button>* b : {&btnResetGame, &btnResetGameYes, &btnResetGameNo})
-        setShown(*b, false);
-    setShown(btnGameCleared, true);
+    board.showCleared();
 }
 
 void MenuViewCanvas::OnButtonPlayClick() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "menus/legacy/menu_logic.h"
+#include "menus/legacy/settings_board.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/routine.h"
 #include "rewards/button_bindings.h"
@@ -29,15 +30,10 @@ public:
     /// Seconds the loading bar takes.
     float time = 4;
     zx::Ref<zx::Button> play, play1, btnPlay, btnShop, btnMoregames, btnSettings, btnCloseSettings;
-    zx::Ref<zx::Object> settingsPanel, creditsPanel, languagePanel;
     zx::Ref<zx::Button> btnCredits, btnCloseCredits, btnLanguage, btnCloseLanguage;
     /// On means muted.
     zx::Ref<zx::Toggle> toggleMusic, toggleSound;
-    zx::Ref<zx::Button> btnResetGame, btnResetGameYes, btnResetGameNo;
-    zx::Ref<zx::Object> btnGameCleared;
-    zx::Ref<zx::Image> iconLanguage;
-    /// Flag sprites, each named by its language's code ("flags/en-US").
-    std::vector<std::string> flagSprites;
+    SettingsBoard board;
     zx::Ref<zx::Button> btnCheat, btnAchievements, btnLeaderboards;
     /// Skips the loading bar; nothing sets it, so the bar always runs.
     static inline bool loadedGame = false;
@@ -63,17 +59,10 @@ public:
 
 private:
     void AttachEvents();
-    void showOnly(const zx::Ref<zx::Object>& area);
-    void showResetOffer(bool confirming);
     zx::Routine loading();
 
     rewards::ButtonBindings bindings_;
     std::vector<std::pair<zx::Ref<zx::Toggle>, int>> toggleBindings_;
 };
-
-/// The name of a picture, without the folder of its sprite ("flags/en-US" is "en-US").
-std::string_view pictureName(std::string_view sprite);
-/// The first of `sprites` whose picture is named `code`; none leaves `image` as it is.
-void showFlag(zx::Image* image, const std::vector<std::string>& sprites, std::string_view code);
 
 }  // namespace game

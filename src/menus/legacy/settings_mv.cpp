@@ -22,14 +22,11 @@
 namespace game {
 
 void SettingsMV::fields(zx::Fields& f) {
-    f("background", background)("settingsPanel", settingsPanel)("creditsPanel", creditsPanel)(
-        "languagePanel", languagePanel)("toggleMusic", toggleMusic)("toggleSound", toggleSound)(
+    f("background", background)("toggleMusic", toggleMusic)("toggleSound", toggleSound)(
         "btnMoreGames", btnMoreGames)("btnCloseSettings", btnCloseSettings)(
         "btnCredits", btnCredits)("btnCloseCredits", btnCloseCredits)("btnLanguage", btnLanguage)(
-        "btnCloseLanguage", btnCloseLanguage)("btnResetGame", btnResetGame)(
-        "btnResetGameYes", btnResetGameYes)("btnResetGameNo", btnResetGameNo)("btnCheat", btnCheat)(
-        "btnGameCleared", btnGameCleared)("iconLanguage", iconLanguage)("flagSprites", flagSprites)(
-        "tapsToDebug", tapsToDebug);
+        "btnCloseLanguage", btnCloseLanguage)("btnCheat", btnCheat)("tapsToDebug", tapsToDebug);
+    board.fields(f);
 }
 
 void SettingsMV::handlers(zx::Handlers& h) {
@@ -53,9 +50,9 @@ void SettingsMV::bindButtons() {
     bind(btnCloseCredits, &SettingsMV::ShowSettingsContent);
     bind(btnCloseLanguage, &SettingsMV::ShowSettingsContent);
     bind(btnCloseSettings, &SettingsMV::HideSettingsPanel);
-    bind(btnResetGame, &SettingsMV::OnButtonResetClick);
-    bind(btnResetGameNo, &SettingsMV::OnButtonResetNoClick);
-    bind(btnResetGameYes, &SettingsMV::OnButtonResetYesClick);
+    bind(board.btnResetGame, &SettingsMV::OnButtonResetClick);
+    bind(board.btnResetGameNo, &SettingsMV::OnButtonResetNoClick);
+    bind(board.btnResetGameYes, &SettingsMV::OnButtonResetYesClick);
     bind(btnCheat, &SettingsMV::OnButtonCheatClick);
     if (toggleMusic)
         toggleBindings_.emplace_back(
@@ -97,24 +94,16 @@ void SettingsMV::HideSettingsPanel() {
     object().setActive(false);
 }
 
-void SettingsMV::showOnly(const zx::Ref<zx::Object>& area) {
-    for (const zx::Ref<zx::Object>* a : {&settingsPanel, &creditsPanel, &languagePanel})
-        setShown(*a, false);
-    setShown(area, true);
-}
-
 void SettingsMV::ShowSettingsContent() {
-    showOnly(settingsPanel);
-    showFlag(iconLanguage.get(), flagSprites,
-             LocalizationManager::instance().currentlyLanguageCode());
+    board.showSettings();
 }
 
 void SettingsMV::ShowCreditsContent() {
-    showOnly(creditsPanel);
+    board.showCredits();
 }
 
 void SettingsMV::ShowLanguageContent() {
-    showOnly(languagePanel);
+    board.showLanguages();
 }
 
 void SettingsMV::OnButtonMusicClick(bool isOn) {
@@ -125,26 +114,18 @@ void SettingsMV::OnButtonSoundClick(bool isOn) {
     saveSoundSwitch(!isOn);
 }
 
-void SettingsMV::showResetOffer(bool confirming) {
-    setShown(btnResetGame, !confirming);
-    setShown(btnResetGameNo, confirming);
-    setShown(btnResetGameYes, confirming);
-}
-
 void SettingsMV::OnButtonResetClick() {
-    showResetOffer(true);
+    board.showResetOffer(true);
 }
 
 void SettingsMV::OnButtonResetNoClick() {
-    showResetOffer(false);
+    board.showResetOffer(false);
 }
 
 void SettingsMV::OnButtonResetYesClick() {
     resetAllProgress();
     setToggles();
-    for (const zx::Ref<zx::Button>* b : {&btnResetGame, &btnResetGameYes, &btnResetGameNo})
-        setShown(*b, false);
-    setShown(btnGameCleared, true);
+    board.showCleared();
     LocalizationManager::instance().SetDefaultLanguage();
     refreshLanguageLabels();
     Game::LoadLevel("Menu", false);

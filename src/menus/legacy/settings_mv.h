@@ -4,6 +4,7 @@
 // credits view that scrolls itself.
 #pragma once
 
+#include "menus/legacy/settings_board.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "rewards/button_bindings.h"
@@ -23,15 +24,12 @@ namespace game {
 
 class SettingsMV : public zx::Component {
 public:
-    zx::Ref<zx::Object> background, settingsPanel, creditsPanel, languagePanel;
+    zx::Ref<zx::Object> background;
     /// On means muted.
     zx::Ref<zx::Toggle> toggleMusic, toggleSound;
     zx::Ref<zx::Button> btnMoreGames, btnCloseSettings, btnCredits, btnCloseCredits, btnLanguage,
-        btnCloseLanguage, btnResetGame, btnResetGameYes, btnResetGameNo, btnCheat;
-    zx::Ref<zx::Object> btnGameCleared;
-    zx::Ref<zx::Image> iconLanguage;
-    /// Flag sprites, each named by its language's code.
-    std::vector<std::string> flagSprites;
+        btnCloseLanguage, btnCheat;
+    SettingsBoard board;
     int tapsToDebug = 15;
     /// The window is up; the back key closes it instead of asking to quit.
     static inline bool IsOpened = false;
@@ -58,8 +56,6 @@ public:
 private:
     void bindButtons();
     void setToggles();
-    void showOnly(const zx::Ref<zx::Object>& area);
-    void showResetOffer(bool confirming);
     void OnQuit() { HideSettingsPanel(); }
 
     rewards::ButtonBindings bindings_;
