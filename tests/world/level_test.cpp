@@ -6,6 +6,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/terrain_segment.h"
 #include "platform/render/zoom_zone.h"
 #include "platform/scene/engine.h"
@@ -382,6 +383,34 @@ TEST_F(LevelSceneTest, TheHarbourLevelsBuildAndEveryPitKillsAcrossItsWholeFloor)
         // Each has a long jump over a pit of 12 units or more, twice the marker's own width.
         EXPECT_GE(widest, 12 - 1e-3f);
     }
+}
+
+TEST_F(LevelSceneTest, AThingWearsItsWorldsOwnLookWhereTheWorldHasOne) {
+    const auto dir = std::filesystem::temp_directory_path() / "zx_level_look_test";
+    std::filesystem::create_directories(dir);
+    struct Case {
+        const char* ground;
+        const char* thing;
+        const char* part;
+        const char* sprite;
+    };
+    for (const Case& c : {Case{"harbour", "tunnel", "Front", "harbour/tunnel_front"},
+                          Case{"harbour", "cage", "Cage/Frame", "harbour/cage_frame"},
+                          Case{"moon", "tunnel", "Front", "moon/tunnel_front"},
+                          Case{"jungle", "tunnel", "Front", "mechanisms/tunnel_front"},
+                          Case{"harbour", "spikes", "Spikes", "mechanisms/spikes"}}) {
+        SCOPED_TRACE(fmt::format("{} on {}", c.thing, c.ground));
+        std::ofstream(dir / "9_8.yaml") << fmt::format(
+            "ground: {}\npieces:\n  - flat 40\nthings:\n  - [20, object, {}]\n", c.ground, c.thing);
+        zx::Scene scene("9_8");
+        ASSERT_TRUE(buildLevelSceneFromFile(scene, dir / "9_8.yaml", "levels/9_8.yaml"));
+        zx::Object* thing = scene.find(fmt::format("Objects/{}", c.thing), true);
+        ASSERT_TRUE(thing) << "keeps the name the level gave it";
+        zx::Object* part = thing->findChild(c.part);
+        ASSERT_TRUE(part);
+        EXPECT_EQ(part->get<zx::SpriteRenderer>()->sprite, c.sprite);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(LevelSceneTest, ABrokenLevelLogsItsFaultsByLine) {

@@ -99,6 +99,13 @@ struct Builder {
         return *scene.findRoot(kParents[int(kind)]);
     }
 
+    /// A thing wears its world's own look where the world has one: "tunnel" in a level on the
+    /// harbour's ground is the template "tunnel_harbour" when there is one, else "tunnel".
+    std::string worldLook(const std::string& name) const {
+        std::string own = name + "_" + level.ground;
+        return resources.hasTemplate(own) ? own : name;
+    }
+
     zx::Object* place(const LevelThing& t) {
         zx::Object& parent = parentFor(t.kind);
         const zx::Vec2 at{t.at, groundBelow(t.at) + t.lift};
@@ -115,8 +122,12 @@ struct Builder {
         }
         // Things that no template draws yet stand as named places for the content to come.
         const std::string name = templateName(t.name);
-        o = resources.hasTemplate(name) ? instantiate(name, parent) : &parent.addChild(name);
-        if (o) o->setLocalPosition(at);
+        const std::string own = worldLook(name);
+        o = resources.hasTemplate(own) ? instantiate(own, parent) : &parent.addChild(name);
+        if (o) {
+            o->setName(name);
+            o->setLocalPosition(at);
+        }
         return o;
     }
 
