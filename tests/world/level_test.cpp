@@ -2,6 +2,7 @@
 #include "enemies/car2d_constructor.h"
 #include "enemies/enemy_names.h"
 #include "menus/monstropedia/monstropedia_view.h"
+#include "objects/markers/marker_death.h"
 #include "platform/device/log.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
@@ -410,6 +411,24 @@ TEST_F(LevelSceneTest, AThingWearsItsWorldsOwnLookWhereTheWorldHasOne) {
         ASSERT_TRUE(part);
         EXPECT_EQ(part->get<zx::SpriteRenderer>()->sprite, c.sprite);
     }
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(LevelSceneTest, ACarThatFliesPastAPitsFloorIsStillLost) {
+    const auto dir = std::filesystem::temp_directory_path() / "zx_level_fall_test";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "9_7.yaml") << "pieces:\n  - flat 40\n  - pit 12 -1\n  - flat 40\n";
+    zx::Scene scene("9_7");
+    ASSERT_TRUE(buildLevelSceneFromFile(scene, dir / "9_7.yaml", "levels/9_7.yaml"));
+    const zx::Object* floorMarker = scene.find("Objects/pit", true);
+    const zx::Object* last = scene.find("Bounds/FallOut", true);
+    ASSERT_TRUE(floorMarker && last);
+    EXPECT_LT(last->position().y, floorMarker->position().y) << "below the pit's floor";
+    const auto* box = last->get<zx::BoxCollider>();
+    const float half = box->size().x * last->lossyScale().x * 0.5f;
+    EXPECT_LE(last->position().x - half, 0);
+    EXPECT_GE(last->position().x + half, 92) << "under the whole level, past the pit's floor";
+    EXPECT_TRUE(last->get<MarkerDeath>());
     std::filesystem::remove_all(dir);
 }
 

@@ -27,6 +27,7 @@ constexpr float kStartHeight = 1.5f;  ///< The start stands this far above the g
 constexpr float kWallHeight = 60;
 constexpr float kScatterMargin = 1.5f;  ///< No scattered decor this near a pit's rim.
 constexpr float kFloorReach = 4;        ///< How far a pit's floor reaches under each rim.
+constexpr float kFallOutDepth = 8;      ///< The last death marker, below the lowest pit floor.
 constexpr float kDecorSink = 0.06f;     ///< Decor stands a little into the ground.
 /// A pit's camera zone: units it reaches beyond the pit, its height, and the camera size in it.
 constexpr float kZoneReach = 26, kZoneHeight = 24, kZoneSize = 13.5f;
@@ -240,6 +241,20 @@ struct Builder {
         o.add<zx::BoxCollider>().setSize({1, kWallHeight});
     }
 
+    /// Below every pit floor, the length of the level, a last death marker: a car that flies
+    /// into a pit so fast that it passes its floor would otherwise fall for ever under the next
+    /// ground. It stands outside the streamers, so that it is always there.
+    void fallOut(zx::Object& bounds) {
+        if (layout.gaps().empty()) return;
+        float lowest = layout.gaps().front().floor;
+        for (const auto& g : layout.gaps()) lowest = std::min(lowest, g.floor);
+        zx::Object* marker = instantiate("pit", bounds);
+        if (!marker) return;
+        marker->setName("FallOut");
+        marker->setLocalPosition({layout.endX() * 0.5f, lowest - kFallOutDepth});
+        widenToPit(*marker, layout.endX() + 2 * kFloorReach);
+    }
+
     bool build() {
         zx::Object& root = scene.create("LevelGenerator");
         auto& generator = root.add<NewLevelGenerator>();
@@ -284,6 +299,7 @@ struct Builder {
         zx::Object& bounds = scene.create("Bounds");
         wall(bounds, "WallBehindStart", -0.5f);
         wall(bounds, "WallAfterFinish", layout.endX() + 0.5f);
+        fallOut(bounds);
 
         NewLevelGenerator::PushItemsIntoList(generator.grounds, groundParent);
         NewLevelGenerator::PushItemsIntoList(generator.objects, *scene.findRoot("Objects"));
