@@ -398,6 +398,7 @@ TEST_F(LevelSceneTest, AThingWearsItsWorldsOwnLookWhereTheWorldHasOne) {
     for (const Case& c : {Case{"harbour", "tunnel", "Front", "harbour/tunnel_front"},
                           Case{"harbour", "cage", "Cage/Frame", "harbour/cage_frame"},
                           Case{"moon", "tunnel", "Front", "moon/tunnel_front"},
+                          Case{"factory", "saw_stone", "Wheel", "factory/saw"},
                           Case{"jungle", "tunnel", "Front", "mechanisms/tunnel_front"},
                           Case{"harbour", "spikes", "Spikes", "mechanisms/spikes"}}) {
         SCOPED_TRACE(fmt::format("{} on {}", c.thing, c.ground));
