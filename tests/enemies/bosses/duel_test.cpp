@@ -8,6 +8,7 @@
 #include "core/audio/audio.h"
 #include "core/config/level_difficulty_settings.h"
 #include "core/game/game.h"
+#include "core/pool/pool.h"
 #include "enemies/bosses/mini_game_omnomnom.h"
 #include "enemies/car2d_ai_controller.h"
 #include "platform/render/atlas_loader.h"
@@ -177,6 +178,39 @@ TEST_F(DuelTest, TheRaceEndingBeforeTheDuelOpensGivesTheHealthBack) {
     EXPECT_FALSE(opened);
     EXPECT_FALSE(race.MGplay);
     EXPECT_FLOAT_EQ(car.HealthModule().gauge().Value(), health);
+}
+
+// A burrito's sauce shots are what fill the meter: the shots that reach the car open the duel.
+TEST_F(DuelTest, ABurritosSauceShotsOpenTheDuel) {
+    Game::OnStateChange(Game::gameState::Race);
+    Pool::instance().Init();  // the guns' shots
+    Car2DController& car = racingCar();
+    car.EngineModule().Break(true);
+    RaceLogic& race = RaceLogic::instance();
+    CarRaceLink& link = CarRaceLink::current();
+    bool opened = false;
+    link.miniGameOpens = [&] { opened = true; };
+    link.miniGameTriggered = [&](float health) {
+        race.MGplay = true;
+        race.THealthVal = health;
+    };
+    auto& debuff = LevelDifficultySettings::instance().debuff;
+    debuff.percentDamageBullet = 0.5f;  // two shots fill the meter
+    debuff.percentOnOmnomnom = 1;
+    zx::Object* o = engine.system<zx::Resources>().instantiate("enemy_07_BuritoCar_ketchup");
+    o->setName("enemy_07_BuritoCar_ketchup");
+    o->setPosition({-9, 0.15f});
+    engine.frame();
+    auto& burrito = *o->get<Car2DAIController>();
+    burrito.Init(&car.object());
+    RaceManager::instance().activeAIs.emplace_back(burrito);
+
+    for (double t = 0; t < 20 && !race.MGplay; t += 1.0 / 60) engine.frame();
+    ASSERT_TRUE(race.MGplay) << "the sauce filled the meter";
+    EXPECT_GE(car.percentDebuff, debuff.percentOnOmnomnom);
+    EXPECT_GT(race.THealthVal, 0) << "the health to give back after a won duel";
+    run(1.1);
+    EXPECT_TRUE(opened) << "a second later the curtain opens";
 }
 
 }  // namespace
