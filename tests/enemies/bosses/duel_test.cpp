@@ -51,6 +51,19 @@ struct DuelTest : CarTest {
         run(1.5);
         return car;
     }
+    /// The race's side of the duel's trigger, in place of the race scene: it keeps the health to
+    /// give back and notes when the curtain would open.
+    CarRaceLink& standInRace() {
+        CarRaceLink& link = CarRaceLink::current();
+        link.miniGameOpens = [this] { curtainOpened = true; };
+        link.miniGameTriggered = [](float health) {
+            RaceLogic::instance().MGplay = true;
+            RaceLogic::instance().THealthVal = health;
+        };
+        return link;
+    }
+    bool curtainOpened = false;
+
     Car2DAIController& enemy(const char* name, zx::Vec2 at) {
         zx::Object* o = engine.system<zx::Resources>().instantiate("enemy_04_smarty");
         o->setName(name);
@@ -158,13 +171,7 @@ TEST_F(DuelTest, ALossKillsTheCarAndBringsTheMusicBack) {
 TEST_F(DuelTest, TheRaceEndingBeforeTheDuelOpensGivesTheHealthBack) {
     Car2DController& car = racingCar();
     RaceLogic& race = RaceLogic::instance();
-    CarRaceLink& link = CarRaceLink::current();
-    bool opened = false;
-    link.miniGameOpens = [&] { opened = true; };
-    link.miniGameTriggered = [&](float health) {
-        race.MGplay = true;
-        race.THealthVal = health;
-    };
+    CarRaceLink& link = standInRace();
     link.miniGameCancelled = [&] {
         race.MGplay = false;
         car.HealthModule().gauge().setValue(race.THealthVal);
@@ -175,7 +182,7 @@ TEST_F(DuelTest, TheRaceEndingBeforeTheDuelOpensGivesTheHealthBack) {
     ASSERT_TRUE(race.MGplay);
     Game::OnStateChange(Game::gameState::Finish);
     run(1.5);
-    EXPECT_FALSE(opened);
+    EXPECT_FALSE(curtainOpened);
     EXPECT_FALSE(race.MGplay);
     EXPECT_FLOAT_EQ(car.HealthModule().gauge().Value(), health);
 }
@@ -187,13 +194,7 @@ TEST_F(DuelTest, ABurritosSauceShotsOpenTheDuel) {
     Car2DController& car = racingCar();
     car.EngineModule().Break(true);
     RaceLogic& race = RaceLogic::instance();
-    CarRaceLink& link = CarRaceLink::current();
-    bool opened = false;
-    link.miniGameOpens = [&] { opened = true; };
-    link.miniGameTriggered = [&](float health) {
-        race.MGplay = true;
-        race.THealthVal = health;
-    };
+    standInRace();
     auto& debuff = LevelDifficultySettings::instance().debuff;
     debuff.percentDamageBullet = 0.5f;  // two shots fill the meter
     debuff.percentOnOmnomnom = 1;
@@ -210,7 +211,7 @@ TEST_F(DuelTest, ABurritosSauceShotsOpenTheDuel) {
     EXPECT_GE(car.percentDebuff, debuff.percentOnOmnomnom);
     EXPECT_GT(race.THealthVal, 0) << "the health to give back after a won duel";
     run(1.1);
-    EXPECT_TRUE(opened) << "a second later the curtain opens";
+    EXPECT_TRUE(curtainOpened) << "a second later the curtain opens";
 }
 
 }  // namespace
