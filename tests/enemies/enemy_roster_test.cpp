@@ -6,6 +6,8 @@
 #include "car/modules/engine_module.h"
 #include "car/modules/health_module.h"
 #include "core/pool/pool.h"
+#include "enemies/airship/zeppelin_bomb_thrower.h"
+#include "enemies/airship/zeppelin_logic.h"
 #include "enemies/behaviours/copter_logic.h"
 #include "enemies/behaviours/stinger_logic.h"
 #include "enemies/bosses/omnomnom_logic.h"
@@ -31,7 +33,7 @@ using game::testing::EnemyFixture;
 
 namespace {
 
-enum class Attack { Bite, Kamikaze, Gun, Harpoon, Swallow };
+enum class Attack { Bite, Kamikaze, Gun, Harpoon, Swallow, Bombs };
 enum class Grade { Small, Medium, Large };
 enum class Pace { Slow, Medium, Fast };
 
@@ -54,6 +56,7 @@ Attack attackNamed(std::string_view text) {
     if (text == "KAMIKAZE") return Attack::Kamikaze;
     if (text == "BULLETS" || text == "ROCKETS" || text == "BARREL") return Attack::Gun;
     if (text == "STING") return Attack::Harpoon;
+    if (text == "BOMBS") return Attack::Bombs;
     return Attack::Bite;
 }
 
@@ -68,8 +71,9 @@ Card cardOf(const char* name) {
     return {name, std::stof(info->HP), gradeNamed(info->Damage), attack, paceNamed(info->Speed)};
 }
 
-// The enemies that race as cars, the race boss among them; the airship has tests of its own.
+// All 25 enemies: those that race as cars, the race boss among them, and the two that fly.
 const char* const kCars[] = {
+    "BOS_05_Airship",
     "enemy_04_smarty",
     "enemy_02_oldMatt",
     "enemy_07_BuritoCar_ketchup",
@@ -101,10 +105,16 @@ Grade gradeOf(float damage) {
     return damage <= 8 ? Grade::Small : damage <= 15 ? Grade::Medium : Grade::Large;
 }
 
-/// Wheel spin limit in degrees per second; the copter flies at its own speed.
+/// Flight speed in units per second.
+Pace flightPace(float speed) {
+    return speed >= 5 ? Pace::Fast : speed > 3 ? Pace::Medium : Pace::Slow;
+}
+
+/// Wheel spin limit in degrees per second; the copter and the airship fly at their own speed.
 Pace paceOf(const Car2DAIController& ai) {
-    if (const auto* copter = ai.object().get<CopterLogic>())
-        return copter->moveSpeed >= 5 ? Pace::Fast : Pace::Medium;
+    if (const auto* copter = ai.object().get<CopterLogic>()) return flightPace(copter->moveSpeed);
+    if (const auto* airship = ai.object().get<ZeppelinLogic>())
+        return flightPace(airship->moveSpeed);
     const float s = const_cast<Car2DAIController&>(ai).EngineModule().MaxSpeed;
     return s >= 1500 ? Pace::Fast : s >= 900 ? Pace::Medium : Pace::Slow;
 }
@@ -116,6 +126,7 @@ struct RosterTest : EnemyFixture, ::testing::WithParamInterface<const char*> {
         Progress::shop().KilledCars.assign(26, 0);
         RaceManager::instance().Reset();
     }
+    ~RosterTest() override { RaceLogic::gameIsInited = false; }
 };
 
 TEST_P(RosterTest, MovesAttacksAsItsCardSaysDiesAndPaysOnce) {
@@ -131,9 +142,13 @@ TEST_P(RosterTest, MovesAttacksAsItsCardSaysDiesAndPaysOnce) {
     if (raceBoss) {
         // Named as the race names it, and driven against the race's own car.
         ai.object().setName("OnNomNom");
-        RaceLogic::instance().car = zx::Ref<Car2DController>(&car);
         RaceLogic::instance().race = zx::Ref<RaceManager>(&RaceManager::instance());
     }
+    // The boss takes the race's car; the airship weighs its bombs by it and flies once the race
+    // is under way.
+    if (raceBoss || card.attack == Attack::Bombs)
+        RaceLogic::instance().car = zx::Ref<Car2DController>(&car);
+    if (card.attack == Attack::Bombs) RaceLogic::gameIsInited = true;
     engine.frame();
     ai.Init(&car.object());
     RaceManager::instance().activeAIs.emplace_back(ai);
@@ -197,6 +212,13 @@ TEST_P(RosterTest, MovesAttacksAsItsCardSaysDiesAndPaysOnce) {
                 runUntil(6, [&] { return boss.stanMouth == omNomNomLogic::StanMouth::Stop; }))
                 << name << " lets it go";
             EXPECT_EQ(gradeOf(full - health.Value()), card.damage) << name << "'s chewing";
+            break;
+        }
+        case Attack::Bombs: {
+            EXPECT_TRUE(runUntil(12, [&] { return health.Value() < full; }))
+                << name << "'s bombs hit";
+            const float bomb = ai.object().getInChildren<ZeppelinBombThrower>(true)->bombDamage;
+            EXPECT_EQ(gradeOf(bomb / full * 100), card.damage) << name << ": the card's damage";
             break;
         }
         case Attack::Harpoon: {
