@@ -1,12 +1,15 @@
 // The race controller's enemies: their registration and speed-up, the hold before the start and
 // the release at it, and what they report back (bites, kills, burritos, the turbo after a kill).
 #include "car/car2d_controller.h"
+#include "car/modules/barrel.h"
 #include "car/modules/engine_module.h"
+#include "car/modules/health_module.h"
 #include "core/config/level_difficulty_manager.h"
 #include "core/config/level_difficulty_settings.h"
 #include "enemies/car2d_ai_controller.h"
 #include "enemies/enemy_race_link.h"
 #include "platform/scene/engine.h"
+#include "platform/storage/resources.h"
 #include "race/controller/race_logic.h"
 #include "race/controller/race_manager.h"
 #include "race/hud/gui_container.h"
@@ -17,6 +20,7 @@
 #include "world/streaming/new_level_generator_item.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace game {
 
@@ -38,6 +42,16 @@ float speedUpPercent(LevelDifficult difficulty) {
     return 1.0f;
 }
 
+/// How much stronger the harder modes send the enemies: their health and bite, by the
+/// difficulty's factor of the difficulty settings (1 on Easy and in the arena, which races Easy).
+float enemyStrength(LevelDifficult difficulty) {
+    const LevelDifficultySettings::HP& hp = LevelDifficultySettings::instance().hp;
+    const float factor = difficulty == LevelDifficult::Hard        ? hp.hard
+                         : difficulty == LevelDifficult::Hightmare ? hp.hightmare
+                                                                   : 1.0f;
+    return factor > 0 ? factor : 1.0f;
+}
+
 }  // namespace
 
 void RaceLogic::InitAI(Car2DAIController& controller, bool isCar) {
@@ -52,6 +66,15 @@ void RaceLogic::InitAI(Car2DAIController& controller, bool isCar) {
         return;
     }
     controller.Init(&car->object());
+    // Init has just read the enemy's own numbers, so the factor counts once per release.
+    if (const float strength =
+            enemyStrength(LevelDifficultyManager::instance().currentLevelDifficult());
+        strength != 1.0f) {
+        Barrel& health = controller.HealthModule().gauge();
+        health.MaxValue *= strength;
+        health.setValue(health.MaxValue);
+        controller.EatDamage *= strength;
+    }
     for (Car2DWeaponModuleBase* weapon : car->AllWeapons()) weapon->AddTarget(controller.object());
     if (gui && gui->interface_PositionBar)
         gui->interface_PositionBar->InitAIs(&controller.object());
@@ -95,6 +118,24 @@ void RaceLogic::killLiveEnemies() {
     for (const zx::Ref<Car2DAIController>& enemy : live)
         if (enemy) enemy->Death(false);
     std::erase_if(race->activeAIs, [](const auto& enemy) { return !enemy; });
+}
+
+void RaceLogic::KillEnemy() {
+    if (!race || race->activeAIs.empty() || !race->activeAIs.back()) return;
+    race->activeAIs.back()->TakeDamage(std::numeric_limits<float>::max());
+}
+
+void RaceLogic::SpawnSomeCar() {
+    static constexpr const char* kinds[] = {"enemy_01_gator", "enemy_02_oldMatt",
+                                            "enemy_03_schoolBus", "enemy_04_smarty",
+                                            "enemy_09_bigFoot"};
+    if (!car) return;
+    const int r = zx::engine().random().range(1, 6);
+    zx::Object* enemy = zx::engine().system<zx::Resources>().instantiate(kinds[r - 1]);
+    if (!enemy) return;
+    enemy->setPosition(car->object().position() + zx::Vec2(2.0f, 5.0f));
+    if (newLevelGenerator && newLevelGenerator->enemiesGenerator)
+        newLevelGenerator->enemiesGenerator->AddItem(enemy);
 }
 
 void RaceLogic::muteEnemies() {
