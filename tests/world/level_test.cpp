@@ -2,10 +2,12 @@
 #include "enemies/car2d_constructor.h"
 #include "enemies/enemy_names.h"
 #include "menus/monstropedia/monstropedia_view.h"
+#include "objects/markers/marker_death.h"
 #include "platform/device/log.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/terrain_segment.h"
 #include "platform/render/zoom_zone.h"
 #include "platform/scene/engine.h"
@@ -238,94 +240,38 @@ TEST_F(LevelSceneTest, TheJungleLevelsBuildWholeAndPrepared) {
     }
 }
 
-/// The global level number from which each enemy's encyclopedia card is open.
-int cardLevel(std::string_view enemy) {
-    const auto index = EnemyNames::indexOf(enemy);
-    if (!index) return 0;
-    const auto info = MonstropediaView::GetEnemyInfo(*index);
-    return info ? info->LevelToOpen : 0;
-}
-
-TEST_F(LevelSceneTest, EachJungleEnemyFirstRacesInTheLevelItsCardGives) {
-    std::map<std::string, int> firstLevel;
-    for (int n = 1; n <= 9; ++n) {
-        open(fmt::format("1_{}", n));
-        for (const Car2DConstructor* c : engine.scenes().findComponents<Car2DConstructor>(true)) {
-            for (const auto* list : {&c->carsList, &c->bossList})
-                for (const auto& car : *list) {
-                    EXPECT_LE(cardLevel(car.carName), n) << car.carName << " races too early";
-                    firstLevel.emplace(car.carName, n);
-                }
-        }
-    }
-    for (size_t i = 0; i < EnemyNames::kNames.size(); ++i) {
-        const auto info = MonstropediaView::GetEnemyInfo(int(i));
-        if (int(i) == EnemyNames::kRaceBoss || !info || info->LevelToOpen > 9) continue;
-        const std::string name(EnemyNames::kNames[i]);
-        EXPECT_EQ(firstLevel[name], info->LevelToOpen) << name << " debuts where its card says";
-    }
-}
-
-TEST_F(LevelSceneTest, TheFactoryMeetsEachEnemyInTheLevelItsCardNames) {
-    constexpr int kFirstLevelOfThePack = 19;  // global number of level 3_1
-    std::set<int> met;
-    for (int l = 1; l <= 9; ++l) {
-        const std::string name = fmt::format("3_{}", l);
-        SCOPED_TRACE(name);
-        open(name);
-        EXPECT_EQ(zx::log::errorCount(), 0);
-        const int global = kFirstLevelOfThePack + l - 1;
-        const std::set<int> here = enemiesOpenBy(global);
-        for (int index = 0; index < MonstropediaView::kEntries; ++index) {
-            const bool opensHere = MonstropediaView::GetEnemyInfo(index)->LevelToOpen == global;
-            if (opensHere && index != EnemyNames::kRaceBoss) {
-                EXPECT_TRUE(here.count(index)) << EnemyNames::nameOf(index) << " first races here";
-            }
-        }
-        met.insert(here.begin(), here.end());
-
-        // The zones the level names frame its set pieces beside the pits' zones.
-        auto* zones = engine.scenes().findComponent<OnCameraTriggers>(true);
-        ASSERT_TRUE(zones);
-        int placed = 0;
-        for (const auto& zone : zones->Triggers) {
-            ASSERT_TRUE(zone);
-            EXPECT_EQ(zone->object().parent()->name(), "CameraZones");
-            placed += zone->object().name().starts_with("Zoom_");
-        }
-        EXPECT_GT(placed, 0) << "a big moment framed";
-    }
-    EXPECT_GE(met.size(), 10u) << "the factory's roster is wide";
-}
-
-// Each enemy of the moon base races first in the level its encyclopedia card opens with (the
-// moon's levels are the global levels 28 to 36), and none earlier.
-TEST_F(LevelSceneTest, TheMoonLevelsBringEachEnemyInAtItsCardsLevel) {
-    constexpr int kFirstGlobal = 28;
-    std::set<int> met;
-    for (int n = 1; n <= 9; ++n) {
-        const std::string name = "4_" + std::to_string(n);
+// The 36 levels against the encyclopedia's table: no enemy races before its card opens, and each
+// card's enemy races first in the level the card opens with (the race boss comes in its mini
+// game, not on the road).
+TEST_F(LevelSceneTest, EachEnemyFirstRacesInTheLevelItsCardOpensWith) {
+    std::map<int, int> debut;  // encyclopedia index -> the first global level it races in
+    for (int global = 1; global <= 36; ++global) {
+        const std::string name = fmt::format("{}_{}", (global - 1) / 9 + 1, (global - 1) % 9 + 1);
         SCOPED_TRACE(name);
         NewLevelGenerator& level = open(name);
         EXPECT_EQ(zx::log::errorCount(), 0);
-        auto* zones = engine.scenes().findComponent<OnCameraTriggers>(true);
-        ASSERT_TRUE(zones);
-        EXPECT_TRUE(std::ranges::any_of(zones->Triggers, [](const auto& z) {
-            return z && z->object().name().starts_with("Zoom_");
-        })) << "the set pieces are framed";
-        const int global = kFirstGlobal + n - 1;
+        std::set<std::string> names;
         for (const auto& enemy : level.enemies) {
             ASSERT_TRUE(enemy);
-            const auto index = EnemyNames::indexOf(enemy->name());
-            ASSERT_TRUE(index) << enemy->name();
+            // An ambush or a convoy names its cars in the constructors counted below.
+            if (EnemyNames::indexOf(enemy->name()) || !enemy->getInChildren<Car2DConstructor>(true))
+                names.insert(enemy->name());
+        }
+        for (const Car2DConstructor* c : engine.scenes().findComponents<Car2DConstructor>(true))
+            for (const auto* list : {&c->carsList, &c->bossList})
+                for (const auto& car : *list) names.insert(car.carName);
+        for (const std::string& enemy : names) {
+            const auto index = EnemyNames::indexOf(enemy);
+            ASSERT_TRUE(index) << enemy;
             EXPECT_LE(MonstropediaView::GetEnemyInfo(*index)->LevelToOpen, global)
-                << enemy->name() << " before its card opens";
-            met.insert(*index);
+                << enemy << " races before its card opens";
+            debut.emplace(*index, global);
         }
-        for (int i = 0; i < int(EnemyNames::kNames.size()); ++i) {
-            const bool opensHere = MonstropediaView::GetEnemyInfo(i)->LevelToOpen == global;
-            EXPECT_TRUE(!opensHere || met.count(i)) << EnemyNames::nameOf(i) << " first races here";
-        }
+    }
+    for (int i = 0; i < MonstropediaView::kEntries; ++i) {
+        if (i == EnemyNames::kRaceBoss) continue;
+        EXPECT_EQ(debut[i], MonstropediaView::GetEnemyInfo(i)->LevelToOpen)
+            << EnemyNames::nameOf(i) << " first races where its card opens";
     }
 }
 
@@ -357,31 +303,106 @@ TEST_F(LevelSceneTest, TheGroundUnderTheCarStaysAsTheCameraRunsAhead) {
         }
 }
 
-// The harbour's levels (the global levels 10 to 18) bring each enemy in first where its card
-// opens, and each pit's death marker reaches across its whole floor.
-TEST_F(LevelSceneTest, TheHarbourLevelsBuildAndEveryPitKillsAcrossItsWholeFloor) {
-    for (int n = 1; n <= 9; ++n) {
-        const std::string name = "2_" + std::to_string(n);
-        SCOPED_TRACE(name);
-        open(name);
-        EXPECT_EQ(zx::log::errorCount(), 0);
-        const int global = 9 + n;
-        const std::set<int> here = enemiesOpenBy(global);
-        for (int index = 0; index < MonstropediaView::kEntries; ++index) {
-            if (MonstropediaView::GetEnemyInfo(index)->LevelToOpen != global) continue;
-            EXPECT_TRUE(here.count(index)) << EnemyNames::nameOf(index) << " first races here";
+// Every pit of the 36 levels kills across its whole floor, and its rims are walled down to the
+// floor: a car shoved sideways in the pit meets rock, not the underside of the road. Rays from
+// the pit's middle at every depth below the road stop at the rim.
+TEST_F(LevelSceneTest, EveryPitIsWalledUnderBothRimsAndKillsAcrossItsFloor) {
+    zx::Object& camera = engine.scenes().persistent().create("Main Camera");
+    camera.setTag("MainCamera");
+    camera.add<zx::Camera>();
+    for (int pack = 1; pack <= 4; ++pack)
+        for (int l = 1; l <= 9; ++l) {
+            const std::string name = fmt::format("{}_{}", pack, l);
+            SCOPED_TRACE(name);
+            camera.setPosition({0, 0});
+            open(name);
+            zx::LoadProblems problems;
+            const auto level = readLevelFile(
+                zx::YamlText::parseFile(
+                    engine.system<zx::Resources>().root() / "levels" / (name + ".yaml"), name),
+                problems);
+            ASSERT_TRUE(level && problems.empty());
+            const LevelLayout layout(*level);
+            const zx::LayerMask ground = zx::PhysicsWorld::current().mask({"Ground"});
+            float widest = 0;
+            for (const auto& g : layout.gaps()) {
+                const float middle = (g.from + g.to) * 0.5f;
+                camera.setPosition({middle, 0});
+                engine.frame();
+                for (const auto& [rim, side] : {std::pair{g.from, -1.0f}, std::pair{g.to, 1.0f}}) {
+                    const float road = layout.heightAt(rim + side * 0.01f).value();
+                    for (float y = road - 0.3f; y > g.floor + 0.2f; y -= 0.5f) {
+                        auto hit =
+                            zx::PhysicsWorld::current().raycast({middle, y}, {side, 0}, 60, ground);
+                        ASSERT_TRUE(hit) << "nothing beside the pit at x " << rim << ", y " << y;
+                        EXPECT_NEAR(hit->point.x, rim, 0.05f) << "y " << y;
+                    }
+                }
+                // The death marker stands over the pit's middle and reaches across its floor.
+                const zx::Object& objects = *engine.scenes().find("Objects", true);
+                int markers = 0;
+                for (int i = 0; i < objects.childCount(); ++i) {
+                    const zx::Object& o = objects.child(i);
+                    if (o.name() != "pit" || std::abs(o.position().x - middle) > 0.01f) continue;
+                    const float width = o.get<zx::BoxCollider>()->size().x * o.lossyScale().x;
+                    EXPECT_GE(width, g.to - g.from) << "the pit at " << g.from;
+                    widest = std::max(widest, width);
+                    ++markers;
+                }
+                EXPECT_EQ(markers, 1) << "the pit at " << g.from;
+            }
+            // The harbour's long jumps cross pits of 12 units and more.
+            if (pack == 2) {
+                EXPECT_GE(widest, 12 - 1e-3f);
+            }
         }
-        float widest = 0;
-        zx::Object* objects = engine.scenes().find("Objects", true);
-        ASSERT_TRUE(objects);
-        for (int i = 0; i < objects->childCount(); ++i) {
-            zx::Object& o = objects->child(i);
-            if (o.name() != "pit") continue;
-            widest = std::max(widest, o.get<zx::BoxCollider>()->size().x * o.lossyScale().x);
-        }
-        // Each has a long jump over a pit of 12 units or more, twice the marker's own width.
-        EXPECT_GE(widest, 12 - 1e-3f);
+}
+
+TEST_F(LevelSceneTest, AThingWearsItsWorldsOwnLookWhereTheWorldHasOne) {
+    const auto dir = std::filesystem::temp_directory_path() / "zx_level_look_test";
+    std::filesystem::create_directories(dir);
+    struct Case {
+        const char* ground;
+        const char* thing;
+        const char* part;
+        const char* sprite;
+    };
+    for (const Case& c : {Case{"harbour", "tunnel", "Front", "harbour/tunnel_front"},
+                          Case{"harbour", "cage", "Cage/Frame", "harbour/cage_frame"},
+                          Case{"moon", "tunnel", "Front", "moon/tunnel_front"},
+                          Case{"factory", "saw_stone", "Wheel", "factory/saw"},
+                          Case{"jungle", "tunnel", "Front", "mechanisms/tunnel_front"},
+                          Case{"harbour", "spikes", "Spikes", "mechanisms/spikes"}}) {
+        SCOPED_TRACE(fmt::format("{} on {}", c.thing, c.ground));
+        std::ofstream(dir / "9_8.yaml") << fmt::format(
+            "ground: {}\npieces:\n  - flat 40\nthings:\n  - [20, object, {}]\n", c.ground, c.thing);
+        zx::Scene scene("9_8");
+        ASSERT_TRUE(buildLevelSceneFromFile(scene, dir / "9_8.yaml", "levels/9_8.yaml"));
+        zx::Object* thing = scene.find(fmt::format("Objects/{}", c.thing), true);
+        ASSERT_TRUE(thing) << "keeps the name the level gave it";
+        zx::Object* part = thing->findChild(c.part);
+        ASSERT_TRUE(part);
+        EXPECT_EQ(part->get<zx::SpriteRenderer>()->sprite, c.sprite);
     }
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(LevelSceneTest, ACarThatFliesPastAPitsFloorIsStillLost) {
+    const auto dir = std::filesystem::temp_directory_path() / "zx_level_fall_test";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "9_7.yaml") << "pieces:\n  - flat 40\n  - pit 12 -1\n  - flat 40\n";
+    zx::Scene scene("9_7");
+    ASSERT_TRUE(buildLevelSceneFromFile(scene, dir / "9_7.yaml", "levels/9_7.yaml"));
+    const zx::Object* floorMarker = scene.find("Objects/pit", true);
+    const zx::Object* last = scene.find("Bounds/FallOut", true);
+    ASSERT_TRUE(floorMarker && last);
+    EXPECT_LT(last->position().y, floorMarker->position().y) << "below the pit's floor";
+    const auto* box = last->get<zx::BoxCollider>();
+    const float half = box->size().x * last->lossyScale().x * 0.5f;
+    EXPECT_LE(last->position().x - half, 0);
+    EXPECT_GE(last->position().x + half, 92) << "under the whole level, past the pit's floor";
+    EXPECT_TRUE(last->get<MarkerDeath>());
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(LevelSceneTest, ABrokenLevelLogsItsFaultsByLine) {

@@ -1,7 +1,9 @@
 // The race controller's enemies: their registration and speed-up, the hold before the start and
 // the release at it, and what they report back (bites, kills, burritos, the turbo after a kill).
 #include "car/car2d_controller.h"
+#include "car/modules/barrel.h"
 #include "car/modules/engine_module.h"
+#include "car/modules/health_module.h"
 #include "core/config/level_difficulty_manager.h"
 #include "core/config/level_difficulty_settings.h"
 #include "enemies/car2d_ai_controller.h"
@@ -40,6 +42,16 @@ float speedUpPercent(LevelDifficult difficulty) {
     return 1.0f;
 }
 
+/// How much stronger the harder modes send the enemies: their health and bite, by the
+/// difficulty's factor of the difficulty settings (1 on Easy and in the arena, which races Easy).
+float enemyStrength(LevelDifficult difficulty) {
+    const LevelDifficultySettings::HP& hp = LevelDifficultySettings::instance().hp;
+    const float factor = difficulty == LevelDifficult::Hard        ? hp.hard
+                         : difficulty == LevelDifficult::Hightmare ? hp.hightmare
+                                                                   : 1.0f;
+    return factor > 0 ? factor : 1.0f;
+}
+
 }  // namespace
 
 void RaceLogic::InitAI(Car2DAIController& controller, bool isCar) {
@@ -54,6 +66,15 @@ void RaceLogic::InitAI(Car2DAIController& controller, bool isCar) {
         return;
     }
     controller.Init(&car->object());
+    // Init has just read the enemy's own numbers, so the factor counts once per release.
+    if (const float strength =
+            enemyStrength(LevelDifficultyManager::instance().currentLevelDifficult());
+        strength != 1.0f) {
+        Barrel& health = controller.HealthModule().gauge();
+        health.MaxValue *= strength;
+        health.setValue(health.MaxValue);
+        controller.EatDamage *= strength;
+    }
     for (Car2DWeaponModuleBase* weapon : car->AllWeapons()) weapon->AddTarget(controller.object());
     if (gui && gui->interface_PositionBar)
         gui->interface_PositionBar->InitAIs(&controller.object());

@@ -207,11 +207,12 @@ zx::DriveResult shop(zx::Driver& d, int reserve, std::string& bought) {
         return !next.empty() && Progress::shop().currency - next.front().price >= reserve;
     };
     if (!affordable()) return {};
+    // The card to wait for is the first one bought: a part at its top shows no upgrade button.
     if (auto r = steps(d, {{"open", "LAB"},
                            {"until", "visible", "LabRoot/Canvas/TabBar/Upgrades", "20"},
                            {"wait", "5"},
                            {"tap", "LabRoot/Canvas/TabBar/Upgrades"},
-                           {"until", "visible", "Upgrades/Cards/Armor/Func/Upgrade/Upgrade", "5"},
+                           {"until", "visible", nextUpgrades().front().button, "5"},
                            {"wait", "0.5"}});
         !r.ok())
         return r;
@@ -409,8 +410,13 @@ private:
         return zx::DriveResult::fail(fmt::format("{}: {}", row.level, why));
     }
 
-    /// The last level won, the game tells the end of the story.
+    /// The last level won, the player leaves its results for the map, and the game tells the
+    /// end of the story instead.
     zx::DriveResult closingComic() {
+        if (auto r = steps(d_, {{"until", "visible", "Results/Win/Buttons/Levels", "30"},
+                                {"tap", "Results/Win/Buttons/Levels"}});
+            !r.ok())
+            return r;
         return d_.runUntil([] { return Game::currentState() == Game::gameState::Comics; }, 60,
                            "the closing comic");
     }

@@ -27,7 +27,12 @@ constexpr float kStartHeight = 1.5f;  ///< The start stands this far above the g
 constexpr float kWallHeight = 60;
 constexpr float kScatterMargin = 1.5f;  ///< No scattered decor this near a pit's rim.
 constexpr float kFloorReach = 4;        ///< How far a pit's floor reaches under each rim.
+constexpr float kFallOutDepth = 8;      ///< The last death marker, below the lowest pit floor.
 constexpr float kDecorSink = 0.06f;     ///< Decor stands a little into the ground.
+/// A rim's wall starts this far below the road, so that wheels rolling over the lip never touch
+/// it, and reaches as far under the pit's floor.
+constexpr float kRimWallSink = 0.1f;
+constexpr float kRimProbe = 0.01f;  ///< How far outside a pit its rims' heights are read.
 /// A pit's camera zone: units it reaches beyond the pit, its height, and the camera size in it.
 constexpr float kZoneReach = 26, kZoneHeight = 24, kZoneSize = 13.5f;
 
@@ -69,13 +74,14 @@ struct Builder {
         }
         const float bottom = layout.lowest() - level.bottom;
         int n = 0;
-        auto piece = [&](zx::Vec2 at, const std::array<zx::Vec2, 3>& c, int elements) {
+        auto piece = [&](zx::Vec2 at, const std::array<zx::Vec2, 3>& c,
+                         int elements) -> zx::Object* {
             zx::Object* o = instantiate(style, parent);
-            if (!o) return;
+            if (!o) return nullptr;
             o->setName(fmt::format("Ground_{}", ++n));
             o->setLocalPosition(at);
             auto* seg = o->get<zx::TerrainSegment>();
-            if (!seg) return;
+            if (!seg) return o;
             seg->p2 = c[0];
             seg->p3 = c[1];
             seg->p4 = c[2];
@@ -84,19 +90,48 @@ struct Builder {
             seg->physicsOutline.clear();
             seg->groundOutline.clear();
             seg->recomputeMesh();
+            return o;
         };
         for (const auto& s : layout.segments()) piece(s.position, s.controls, s.elements);
         // A pit's floor reaches under both rims, so that a car that falls in along a wall still
         // lands on it rather than slipping under the ground beside it.
         for (const auto& g : layout.gaps()) {
             const float l = g.to - g.from + 2 * kFloorReach;
-            piece({g.from - kFloorReach, g.floor}, {{{l / 3, 0}, {2 * l / 3, 0}, {l, 0}}}, 8);
+            if (zx::Object* floor = piece({g.from - kFloorReach, g.floor},
+                                          {{{l / 3, 0}, {2 * l / 3, 0}, {l, 0}}}, 8))
+                rimWalls(*floor, g);
         }
+    }
+
+    /// The ground is solid from above only, so each rim gets a wall down its side to the floor:
+    /// a car pushed sideways in the pit, by a force field or a hit, meets the rock there instead
+    /// of slipping in under the road. The walls stand below the road's surface and face the pit
+    /// only, leaving the open pit, and whatever crosses it, free. They come and go with the floor.
+    void rimWalls(zx::Object& floor, const LevelLayout::Gap& g) {
+        const zx::Vec2 origin = floor.localPosition();
+        auto wall = [&](const char* name, float x, float top) {
+            zx::Object& o = floor.addChild(name);
+            if (groundLayer() >= 0) o.setLayer(groundLayer());
+            // Solid on the left of its direction: down the near rim, up the far one.
+            zx::Vec2 upper{x - origin.x, top - kRimWallSink - origin.y};
+            zx::Vec2 lower{upper.x, -kRimWallSink};
+            auto& edge = o.add<zx::EdgeCollider>();
+            edge.setPoints(x == g.from ? std::vector{upper, lower} : std::vector{lower, upper});
+        };
+        wall("RimWallNear", g.from, groundBelow(g.from - kRimProbe));
+        wall("RimWallFar", g.to, groundBelow(g.to + kRimProbe));
     }
 
     zx::Object& parentFor(LevelThing::Kind kind) {
         static constexpr const char* kParents[] = {"Decor", "Objects", "Enemies", "Bonuses"};
         return *scene.findRoot(kParents[int(kind)]);
+    }
+
+    /// A thing wears its world's own look where the world has one: "tunnel" in a level on the
+    /// harbour's ground is the template "tunnel_harbour" when there is one, else "tunnel".
+    std::string worldLook(const std::string& name) const {
+        std::string own = name + "_" + level.ground;
+        return resources.hasTemplate(own) ? own : name;
     }
 
     zx::Object* place(const LevelThing& t) {
@@ -115,8 +150,12 @@ struct Builder {
         }
         // Things that no template draws yet stand as named places for the content to come.
         const std::string name = templateName(t.name);
-        o = resources.hasTemplate(name) ? instantiate(name, parent) : &parent.addChild(name);
-        if (o) o->setLocalPosition(at);
+        const std::string own = worldLook(name);
+        o = resources.hasTemplate(own) ? instantiate(own, parent) : &parent.addChild(name);
+        if (o) {
+            o->setName(name);
+            o->setLocalPosition(at);
+        }
         return o;
     }
 
@@ -229,6 +268,20 @@ struct Builder {
         o.add<zx::BoxCollider>().setSize({1, kWallHeight});
     }
 
+    /// Below every pit floor, the length of the level, a last death marker: a car that flies
+    /// into a pit so fast that it passes its floor would otherwise fall for ever under the next
+    /// ground. It stands outside the streamers, so that it is always there.
+    void fallOut(zx::Object& bounds) {
+        if (layout.gaps().empty()) return;
+        float lowest = layout.gaps().front().floor;
+        for (const auto& g : layout.gaps()) lowest = std::min(lowest, g.floor);
+        zx::Object* marker = instantiate("pit", bounds);
+        if (!marker) return;
+        marker->setName("FallOut");
+        marker->setLocalPosition({layout.endX() * 0.5f, lowest - kFallOutDepth});
+        widenToPit(*marker, layout.endX() + 2 * kFloorReach);
+    }
+
     bool build() {
         zx::Object& root = scene.create("LevelGenerator");
         auto& generator = root.add<NewLevelGenerator>();
@@ -273,6 +326,7 @@ struct Builder {
         zx::Object& bounds = scene.create("Bounds");
         wall(bounds, "WallBehindStart", -0.5f);
         wall(bounds, "WallAfterFinish", layout.endX() + 0.5f);
+        fallOut(bounds);
 
         NewLevelGenerator::PushItemsIntoList(generator.grounds, groundParent);
         NewLevelGenerator::PushItemsIntoList(generator.objects, *scene.findRoot("Objects"));
