@@ -364,6 +364,7 @@ private:
             if (row.tries >= tries) {
                 if (!measuring()) return failRow(row, fmt::format("lost {} times", row.tries));
                 row.result = ended.ok() ? "lost" : "stuck";
+                if (!ended.ok()) row.purchases = ended.error;
                 rows_.push_back(row);
                 return {};
             }
