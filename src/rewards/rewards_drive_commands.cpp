@@ -1,8 +1,10 @@
 // The test driver's way into the reward games: a box ticket taken in the running race as its
 // pickup would take it, so that a script can bring the chests up after a win; and the outcome of
-// the slot machine's next spin, so that a script can check what a prize pays.
+// the slot machine's next spin and the next deal of the lucky cards, so that a script can check
+// what a prize pays.
 #include "platform/device/drive.h"
 #include "race/controller/race_logic.h"
+#include "rewards/cards/pick_a_card.h"
 #include "rewards/slots/slot_machine_camera_controller.h"
 
 #include <charconv>
@@ -37,8 +39,20 @@ zx::DriveResult pinSlots(zx::Driver&, const std::vector<std::string>& args) {
     return zx::DriveResult::fail("slots-next loss|PRIZE (as BONUS_100_RUBIES)");
 }
 
+zx::DriveResult pinCards(zx::Driver&, const std::vector<std::string>& args) {
+    std::vector<PickACard::Rewards> deal;
+    for (const std::string& name : args)
+        for (const zx::EnumEntry& e : zx::EnumNames<PickACard::Rewards>::entries)
+            if (name == e.name) deal.push_back(PickACard::Rewards(e.value));
+    if (deal.size() != args.size())
+        return zx::DriveResult::fail("cards-next PRIZE PRIZE PRIZE (as ruby1, revive, turbox2)");
+    PickACard::pinnedDeal = deal;
+    return {};
+}
+
 const zx::DriveCommand boxTicketsCommand{"box-tickets", "box-tickets COUNT", 1, 1, &takeBoxes};
 const zx::DriveCommand slotsCommand{"slots-next", "slots-next loss|PRIZE", 1, 1, &pinSlots};
+const zx::DriveCommand cardsCommand{"cards-next", "cards-next PRIZE PRIZE PRIZE", 3, 3, &pinCards};
 
 }  // namespace
 }  // namespace game

@@ -1,8 +1,9 @@
 // The guns of the player's car: weighted projectile looks, and the ray gun firing at its target
-// once per rearm time with a ray that fades out.
+// once per rearm time with a ray that fades out, on whichever side the target is.
 #include "car_fixture.h"
 
 #include "car/guns/player_gun.h"
+#include "car/guns/player_gun_aimer.h"
 #include "car/guns/projectile_switcher.h"
 #include "car/guns/ray_cast_gun.h"
 #include "car/weapons/bullet.h"
@@ -63,6 +64,33 @@ TEST_F(CarTest, RayGunFiresOncePerRearmTimeAndItsRayFades) {
     EXPECT_NEAR(glm::length(points[1] - points[0]), 8.0f, 1.0f) << "as long as the way to it";
     run(0.3);
     EXPECT_FALSE(line.activeSelf()) << "faded out within a quarter of a second";
+}
+
+TEST_F(CarTest, AGunTurnedRoundFiresItsRayBehindAtTheTargetThere) {
+    ground();
+    for (const float side : {8.0f, -8.0f}) {
+        zx::Object* enemy = engine.system<zx::Resources>().instantiate("enemy_04_smarty");
+        enemy->setPosition({side, 0.2f});
+        zx::Object& gun = scene().create("Gun");
+        gun.setPosition({0.0f, 1.0f});
+        gun.add<PlayerGunAimer>().AngularSpeed = 20;
+        auto& ray = gun.add<RayCastGun>();
+        ray.IsShop = true;
+        ray.ShopTarget = *enemy->get<Car2DAIController>();
+        ray.RearmTime = 0.5f;
+        ray.CutByTarget = false;
+        zx::Object& line = scene().create("Ray");
+        line.add<zx::LineRenderer>();
+        line.setActive(false);
+        ray.ShopBulletLogic = [&line](const std::string&) { return &line; };
+        run(0.6);
+        EXPECT_EQ(gun.localScale().x, side > 0 ? 1.0f : -1.0f) << "the aimer mirrors the gun";
+        const auto& points = line.get<zx::LineRenderer>()->points;
+        ASSERT_EQ(points.size(), 2u);
+        EXPECT_NEAR(points[1].x - points[0].x, side, 1.5f) << "the ray goes to the enemy's side";
+        enemy->setActive(false);
+        gun.setActive(false);
+    }
 }
 
 struct BulletGunTest : CarTest {

@@ -14,7 +14,10 @@
 #include "platform/physics/body.h"
 #include "platform/physics/joint.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
+#include "platform/render/follow_camera.h"
 #include "platform/render/sprite_renderer.h"
+#include "world/camera/ground_frame.h"
 
 #include <fmt/format.h>
 
@@ -229,4 +232,32 @@ TEST_F(ObjectsTest, AChassisBoostShowsTheOneThatFitsTheCarsChassis) {
         boosts.destroy();
         run(0.05);
     }
+}
+
+TEST_F(ObjectsTest, AForceFieldKeepsTheGroundInViewWhileTheCarFliesFromIt) {
+    Car2DController& car = raceCar({-20, 1.3f});
+    zx::Object& cam = scene().create("Main Camera");
+    cam.setTag("MainCamera");
+    cam.add<zx::Camera>();
+    auto& follow = cam.add<zx::FollowCamera>();
+    follow.addTarget(car.object());
+    zx::Object& field = make("force_field", {0, 0});
+    engine.frame();
+    EXPECT_EQ(follow.targets.size(), 1u) << "the car has not come yet";
+
+    // Thrown up from the field, over the pit beyond it, the camera also follows the field's foot.
+    for (zx::Vec2 at : {zx::Vec2{0, 2}, zx::Vec2{18, 20}, zx::Vec2{30, 6}}) {
+        car.object().setPosition(at);
+        engine.frame();
+        EXPECT_TRUE(follow.hasTarget(field)) << at.x << ", " << at.y;
+    }
+    car.object().setPosition({60, 1});
+    engine.frame();
+    EXPECT_FALSE(follow.hasTarget(field)) << "landed and gone on";
+
+    car.object().setPosition({10, 8});
+    engine.frame();
+    ASSERT_TRUE(follow.hasTarget(field));
+    field.setActive(false);
+    EXPECT_FALSE(follow.hasTarget(field)) << "streamed out, it lets the camera go";
 }

@@ -16,6 +16,9 @@
 #include "platform/render/draw.h"
 #include "race/controller/race_logic.h"
 #include "race/controller/race_manager.h"
+#include "services/devtools/scene_test_scripts.h"
+
+#include <algorithm>
 
 using namespace game;
 using game::testing::CarTest;
@@ -183,4 +186,27 @@ TEST_F(RaceEnemies, TheDuelWonKillsEveryEnemyButTheBosses) {
     EXPECT_FALSE(car.object().activeSelf());
     EXPECT_TRUE(boss.object().activeSelf()) << "a boss is left to the duel";
     EXPECT_EQ(race.activeAIs.size(), 1u);
+}
+
+TEST_F(RaceEnemies, TheTestSceneButtonsKillTheLastEnemyAndDropANewOneAheadOfTheCar) {
+    Car2DController& car = prepared();
+    logic.gameStarted = true;
+    Car2DAIController& first = enemy({30, 0.2f});
+    Car2DAIController& last = enemy({50, 0.2f});
+    logic.InitAI(first, true);
+    logic.InitAI(last, true);
+    TempScript& buttons = engine.scenes().active()->create("Buttons").add<TempScript>();
+    buttons.KillEnemy();
+    engine.frame();
+    EXPECT_TRUE(last.dead());
+    EXPECT_FALSE(first.dead());
+
+    const size_t before = engine.scenes().findComponents<Car2DAIController>(true).size();
+    buttons.SpawnEnemy();
+    const auto all = engine.scenes().findComponents<Car2DAIController>(true);
+    ASSERT_EQ(all.size(), before + 1);
+    const zx::Vec2 at = car.object().position() + zx::Vec2(2.0f, 5.0f);
+    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](Car2DAIController* ai) {
+        return glm::distance(ai->object().position(), at) < 1e-3f;
+    })) << "two units ahead of the car and five above";
 }

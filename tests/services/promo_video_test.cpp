@@ -1,5 +1,6 @@
 // The game's own promotion video: the documents, the weighted pick, the show-rate counter and
 // the overlay's countdown, skip, banner and store link.
+#include "platform/anim/animator.h"
 #include "platform/device/url_opener.h"
 #include "platform/scene/object.h"
 #include "services/promotion/video_controller.h"
@@ -93,10 +94,14 @@ TEST_F(PromoVideo, AnInterstitialSkippedAfterFiveSecondsRunsItsContinuationAtThe
     withVideo(8);
     int continued = 0;
     Video_ShowOnCanvas::instance().Show(true, [&] { ++continued; }, {});
+    zx::Animator* store = Video_ShowOnCanvas::instance().VideoDownloadAnim.get();
+    ASSERT_TRUE(store);
     engine.run(4);
     EXPECT_FALSE(skipShown());
+    EXPECT_EQ(store->currentState(), "waiting");
     engine.run(2.5);
     ASSERT_TRUE(skipShown());
+    EXPECT_EQ(store->currentState(), "calling") << "the store button calls from the fifth second";
     Video_ShowOnCanvas::instance().GoToBanerBut->click();
     engine.run(0.5);
     EXPECT_TRUE(bannerShown());

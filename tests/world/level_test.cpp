@@ -2,10 +2,12 @@
 #include "enemies/car2d_constructor.h"
 #include "enemies/enemy_names.h"
 #include "menus/monstropedia/monstropedia_view.h"
+#include "objects/markers/marker_death.h"
 #include "platform/device/log.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/terrain_segment.h"
 #include "platform/render/zoom_zone.h"
 #include "platform/scene/engine.h"
@@ -354,6 +356,53 @@ TEST_F(LevelSceneTest, EveryPitIsWalledUnderBothRimsAndKillsAcrossItsFloor) {
                 EXPECT_GE(widest, 12 - 1e-3f);
             }
         }
+}
+
+TEST_F(LevelSceneTest, AThingWearsItsWorldsOwnLookWhereTheWorldHasOne) {
+    const auto dir = std::filesystem::temp_directory_path() / "zx_level_look_test";
+    std::filesystem::create_directories(dir);
+    struct Case {
+        const char* ground;
+        const char* thing;
+        const char* part;
+        const char* sprite;
+    };
+    for (const Case& c : {Case{"harbour", "tunnel", "Front", "harbour/tunnel_front"},
+                          Case{"harbour", "cage", "Cage/Frame", "harbour/cage_frame"},
+                          Case{"moon", "tunnel", "Front", "moon/tunnel_front"},
+                          Case{"factory", "saw_stone", "Wheel", "factory/saw"},
+                          Case{"jungle", "tunnel", "Front", "mechanisms/tunnel_front"},
+                          Case{"harbour", "spikes", "Spikes", "mechanisms/spikes"}}) {
+        SCOPED_TRACE(fmt::format("{} on {}", c.thing, c.ground));
+        std::ofstream(dir / "9_8.yaml") << fmt::format(
+            "ground: {}\npieces:\n  - flat 40\nthings:\n  - [20, object, {}]\n", c.ground, c.thing);
+        zx::Scene scene("9_8");
+        ASSERT_TRUE(buildLevelSceneFromFile(scene, dir / "9_8.yaml", "levels/9_8.yaml"));
+        zx::Object* thing = scene.find(fmt::format("Objects/{}", c.thing), true);
+        ASSERT_TRUE(thing) << "keeps the name the level gave it";
+        zx::Object* part = thing->findChild(c.part);
+        ASSERT_TRUE(part);
+        EXPECT_EQ(part->get<zx::SpriteRenderer>()->sprite, c.sprite);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(LevelSceneTest, ACarThatFliesPastAPitsFloorIsStillLost) {
+    const auto dir = std::filesystem::temp_directory_path() / "zx_level_fall_test";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "9_7.yaml") << "pieces:\n  - flat 40\n  - pit 12 -1\n  - flat 40\n";
+    zx::Scene scene("9_7");
+    ASSERT_TRUE(buildLevelSceneFromFile(scene, dir / "9_7.yaml", "levels/9_7.yaml"));
+    const zx::Object* floorMarker = scene.find("Objects/pit", true);
+    const zx::Object* last = scene.find("Bounds/FallOut", true);
+    ASSERT_TRUE(floorMarker && last);
+    EXPECT_LT(last->position().y, floorMarker->position().y) << "below the pit's floor";
+    const auto* box = last->get<zx::BoxCollider>();
+    const float half = box->size().x * last->lossyScale().x * 0.5f;
+    EXPECT_LE(last->position().x - half, 0);
+    EXPECT_GE(last->position().x + half, 92) << "under the whole level, past the pit's floor";
+    EXPECT_TRUE(last->get<MarkerDeath>());
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(LevelSceneTest, ABrokenLevelLogsItsFaultsByLine) {

@@ -1,6 +1,10 @@
 // The game's own strips of decor: they scroll by their share of the camera's motion, repeat
 // without a seam while the camera moves right, and keep within their band of heights.
+#include "platform/render/parallax.h"
+#include "core/save/progress.h"
 #include "platform/render/camera.h"
+#include "platform/storage/resources.h"
+#include "world/parallax/background_look.h"
 #include "world/parallax/parallax_system.h"
 #include "world_fixture.h"
 
@@ -81,6 +85,29 @@ TEST_F(ParallaxStripTest, AStripStaysWithinItsBand) {
     camera->setPosition({0, 40});
     engine.frame();
     EXPECT_NEAR(part.Decor[0]->position().y, 40 - 3, 1e-3) << "and at its bottom";
+}
+
+TEST_F(ParallaxStripTest, TheHarboursBackgroundWearsTheTimeOfDayOfItsLevel) {
+    struct Case {
+        int level;
+        const char* shown;
+    };
+    for (const Case& c : {Case{1, "Afternoon"}, Case{3, "Afternoon"}, Case{4, "Sunset"},
+                          Case{6, "Sunset"}, Case{9, "Dusk"}, Case{12, "Afternoon"}}) {
+        SCOPED_TRACE(c.level);
+        Progress::levels().active_level = c.level;
+        zx::Object* bg = engine.system<zx::Resources>().instantiate("parallax_2");
+        ASSERT_TRUE(bg);
+        for (const char* set : {"Afternoon", "Sunset", "Dusk"})
+            EXPECT_EQ(bg->findChild(set)->activeSelf(), std::string_view(set) == c.shown) << set;
+        const auto* look = bg->get<BackgroundLook>();
+        const auto shown = std::ranges::find_if(
+            look->looks, [&](const auto& l) { return l.layers->name() == c.shown; });
+        EXPECT_EQ(bg->get<zx::ParallaxRoot>()->skyColor, shown->skyColor)
+            << "far layers fade toward the sky of the time of day";
+        bg->destroy();
+    }
+    Progress::levels().active_level = 1;
 }
 
 }  // namespace

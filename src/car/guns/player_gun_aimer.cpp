@@ -1,6 +1,8 @@
 #include "car/guns/player_gun_aimer.h"
 
 #include "car/guns/gun_targets.h"
+#include "car/guns/player_gun.h"
+#include "car/guns/ray_cast_gun.h"
 #include "enemies/car2d_ai_controller.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/registry.h"
@@ -12,10 +14,20 @@ ZX_COMPONENT_NAMED(game::PlayerGunAimer, "PlayerGunAimer", PlayerGunAimer);
 
 namespace game {
 
+zx::Object* PlayerGunAimer::target() const {
+    // In the garage the gun turns to the dummy it fires at, which stays switched off.
+    if (auto* gun = object().get<PlayerGun>(); gun && gun->IsShop) return gun->ShopTarget.get();
+    if (auto* ray = object().get<RayCastGun>(); ray && ray->IsShop && ray->ShopTarget)
+        return &ray->ShopTarget->object();
+    Car2DAIController* enemy = nearestEnemy(object().position(), false);
+    if (!enemy || !enemy->object().activeInHierarchy()) return nullptr;
+    return &enemy->object();
+}
+
 void PlayerGunAimer::fixedUpdate() {
-    Car2DAIController* target = nearestEnemy(object().position(), false);
-    if (!target || !target->object().activeInHierarchy()) return;
-    const zx::Vec2 d = target->object().position() - object().position();
+    const zx::Object* aimAt = target();
+    if (!aimAt) return;
+    const zx::Vec2 d = aimAt->position() - object().position();
     const bool right = d.x > 0;
     object().setLocalScale({right ? 1.0f : -1.0f, std::abs(object().localScale().y)});
     float aim = glm::degrees(std::atan2(d.y, d.x));

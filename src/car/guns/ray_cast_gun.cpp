@@ -65,7 +65,10 @@ void RayCastGun::shoot(Car2DAIController& target) {
 
     const zx::Vec2 muzzle = ShootPoint ? ShootPoint->position() : object().position();
     const float facing = object().localScale().x > 0 ? 1.0f : -1.0f;
-    const zx::Vec2 right = object().right();
+    // The gun's turn alone: its mirror is what `facing` counts, and counting it twice would send
+    // the ray of a gun turned round to an enemy behind out ahead of the car.
+    const float turn = glm::radians(object().rotation());
+    const zx::Vec2 right{std::cos(turn), std::sin(turn)};
     zx::Random& random = zx::engine().random();
     const float angle = std::atan2(facing * right.y, facing * right.x) +
                         glm::radians(random.range(-ScatterAngleMax, ScatterAngleMax));

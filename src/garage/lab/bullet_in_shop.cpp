@@ -13,6 +13,8 @@
 #include "platform/scene/registry.h"
 #include "platform/storage/resources.h"
 
+#include <cmath>
+
 namespace game {
 
 ZX_COMPONENT(BulletInShop);
@@ -79,8 +81,17 @@ void BulletInShop::setShop(CarShopGunCollection& collection, bool value) {
             gun->ammo = gun->MaxAmmo;
             gun->shootDelayTimer = gun->ShootDelay;
         }
+        if (!value) faceAhead(gun->object());
     }
-    if (collection.rayCastGun) collection.rayCastGun->IsShop = value;
+    if (!collection.rayCastGun) return;
+    collection.rayCastGun->IsShop = value;
+    if (!value) faceAhead(collection.rayCastGun->object());
+}
+
+void BulletInShop::faceAhead(zx::Object& gun) {
+    // The gun turned round to its dummy; after the burst it points ahead again, as on the road.
+    gun.setLocalScale({std::abs(gun.localScale().x), gun.localScale().y});
+    gun.setLocalRotation(0.0f);
 }
 
 void BulletInShop::fillPool() {

@@ -63,6 +63,7 @@ private:
     void collectGuns();
     void fillPool();
     void setShop(CarShopGunCollection& collection, bool value);
+    static void faceAhead(zx::Object& gun);
     zx::Routine fire();
 
     zx::RoutineRef firing_;

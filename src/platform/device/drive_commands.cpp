@@ -37,6 +37,19 @@ DriveResult key(Driver& d, const std::vector<std::string>& args) {
     return {};
 }
 
+/// A key held down over the frames that follow, as a thumb on it would, until `key-up`.
+DriveResult keyDown(Driver& d, const std::vector<std::string>& args) {
+    d.app().keyEvent(args[0], true);
+    d.runFrames(1);
+    return {};
+}
+
+DriveResult keyUp(Driver& d, const std::vector<std::string>& args) {
+    d.app().keyEvent(args[0], false);
+    d.runFrames(1);
+    return {};
+}
+
 DriveResult clock(Driver& d, const std::vector<std::string>& args) {
     const auto seconds = driveNumber(args[0]);
     if (!seconds) return DriveResult::fail("not a number of seconds");
@@ -69,6 +82,8 @@ DriveResult check(Driver& d, const std::vector<std::string>&) {
 const DriveCommand kWait{"wait", "wait SECONDS", 1, 1, waitSeconds};
 const DriveCommand kUntil{"until", "until scene|state|visible NAME [LIMIT]", 2, 3, until};
 const DriveCommand kKey{"key", "key NAME", 1, 1, key};
+const DriveCommand kKeyDown{"key-down", "key-down NAME", 1, 1, keyDown};
+const DriveCommand kKeyUp{"key-up", "key-up NAME", 1, 1, keyUp};
 const DriveCommand kClock{"clock", "clock SECONDS", 1, 1, clock};
 const DriveCommand kOpen{"open", "open SCENE", 1, 1, open};
 const DriveCommand kKill{"kill", "kill", 0, 0, kill};

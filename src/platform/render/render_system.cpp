@@ -92,7 +92,10 @@ std::vector<Camera*> RenderSystem::cameras() const {
 }
 
 Camera* RenderSystem::mainCamera() const {
-    auto ordered = cameras();
+    // A camera destroyed this frame is no longer the main one: the one replacing it is.
+    std::vector<Camera*> ordered;
+    for (Camera* c : cameras())
+        if (!c->object().destroyPending()) ordered.push_back(c);
     for (Camera* c : ordered)
         if (c->object().hasTag("MainCamera")) return c;
     return ordered.empty() ? nullptr : ordered.front();

@@ -179,9 +179,24 @@ void ContentCheck::checkTree(Object& root) {
     });
 }
 
+void ContentCheck::checkNamesAreOwn(std::string_view kind) {
+    // A bare name finds the first file of that name in sorted order, so a second file of the
+    // same name, in another folder, would never be loaded by it.
+    std::map<std::string, std::string, std::less<>> first;
+    for (const std::string& name : resources_.names(kind)) {
+        const size_t slash = name.rfind('/');
+        const std::string bare = slash == std::string::npos ? name : name.substr(slash + 1);
+        auto [it, fresh] = first.emplace(bare, name);
+        if (!fresh)
+            report(fmt::format("{}/{}.yaml", kind, name), 0,
+                   fmt::format("the name \"{}\" is taken by {}/{}.yaml", bare, kind, it->second));
+    }
+}
+
 LoadProblems ContentCheck::run() {
     problems_.clear();
     places_.clear();
+    for (const char* kind : {"scenes", "templates", "clips"}) checkNamesAreOwn(kind);
     for (const std::string& name : resources_.names("scenes")) {
         Scene scene(name);
         resources_.buildScene(scene, name, &problems_, &places_);

@@ -52,6 +52,8 @@ private:
     void checkTree(Object& root);
     void checkAnimation(Component& c);
     void checkHandlerCalls(Component& c);
+    /// Reports each file whose bare name another file of the kind already has.
+    void checkNamesAreOwn(std::string_view kind);
 
     Resources& resources_;
     SourceMap places_;

@@ -2,16 +2,20 @@
 
 #include "car/car2d_controller.h"
 #include "core/game/game.h"
+#include "core/save/progress.h"
+#include "enemies/car2d_ai_controller.h"
 #include "platform/physics/body.h"
 #include "platform/physics/physics_world.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/registry.h"
 #include "race/controller/race_logic.h"
+#include "race/controller/race_manager.h"
 #include "race/hud/gui_container.h"
 #include "race/hud/ui_control_messenger.h"
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace game {
 
@@ -35,6 +39,15 @@ void call(const UIControlMessenger::Action& action) {
     if (action) action();
 }
 
+/// The ground under the car's own floor, not straight down: in a ring loop the ring is the
+/// ground, and a car riding it upside down must be let ride, not turned back.
+std::optional<zx::CastHit> groundUnder(const zx::Object& car) {
+    zx::PhysicsWorld& physics = zx::PhysicsWorld::current();
+    const float turn = car.rotation() * std::numbers::pi_v<float> / 180;
+    const zx::Vec2 down{std::sin(turn), -std::cos(turn)};
+    return physics.raycast(car.position(), down, kGroundProbe, physics.mask({"Ground"}));
+}
+
 }  // namespace
 
 void RaceAutopilot::setOn(bool on) {
@@ -52,6 +65,18 @@ void RaceAutopilot::setOn(bool on) {
 
 bool RaceAutopilot::isOn() {
     return current() != nullptr;
+}
+
+float RaceAutopilot::leanOf(const zx::Object& car) {
+    // Over a pit or in the air the car is kept flat; on the ground it follows the slope.
+    float slope = 0;
+    if (const auto ground = groundUnder(car))
+        slope = std::atan2(-ground->normal.x, ground->normal.y) * 180 / std::numbers::pi_v<float>;
+    return wrapDegrees(car.rotation() - slope);
+}
+
+bool RaceAutopilot::onGround(const zx::Object& car) {
+    return groundUnder(car).has_value();
 }
 
 void RaceAutopilot::steer(Tilt tilt, bool turbo) {
@@ -79,19 +104,8 @@ void RaceAutopilot::update() {
     }
     RaceLogic& race = RaceLogic::instance();
     if (!race.car || !race.car->object().activeInHierarchy()) return;
-    zx::Object& car = race.car->object();
-    zx::PhysicsWorld& physics = zx::PhysicsWorld::current();
-    // The ground is looked for under the car's own floor, not straight down: in a ring loop the
-    // ring is the ground, and a car riding it upside down must be let ride, not turned back.
-    const float turn = car.rotation() * std::numbers::pi_v<float> / 180;
-    const zx::Vec2 down{std::sin(turn), -std::cos(turn)};
-    const auto ground =
-        physics.raycast(car.position(), down, kGroundProbe, physics.mask({"Ground"}));
-    // Over a pit or in the air the car is kept flat; on the ground it follows the slope.
-    float slope = 0;
-    if (ground)
-        slope = std::atan2(-ground->normal.x, ground->normal.y) * 180 / std::numbers::pi_v<float>;
-    const float error = wrapDegrees(car.rotation() - slope);
+    const zx::Object& car = race.car->object();
+    const float error = leanOf(car);
     Tilt tilt = Tilt::None;
     if (error > levelTolerance) tilt = Tilt::Right;
     if (error < -levelTolerance) tilt = Tilt::Left;
@@ -99,7 +113,25 @@ void RaceAutopilot::update() {
     const zx::Body* body = car.get<zx::Body>();
     const float speed = body ? body->velocity().x : 0;
     const bool level = std::abs(error) < levelTolerance;
-    steer(tilt, ground && level && speed < turboBelowSpeed);
+    steer(tilt, onGround(car) && level && speed < turboBelowSpeed);
+
+    const double now = zx::engine().time().time();
+    if (now >= nextBomb_ && enemyBehind(car) && race.gui && race.gui->uIControlMessenger) {
+        call(race.gui->uIControlMessenger->onFire);
+        nextBomb_ = now + bombPause;
+    }
+}
+
+bool RaceAutopilot::enemyBehind(const zx::Object& car) const {
+    if (!RaceLogic::instance().race) return false;
+    const float back = Progress::shop().forward ? -1.0f : 1.0f;
+    for (const zx::Ref<Car2DAIController>& enemy : RaceLogic::instance().race->activeAIs) {
+        if (!enemy || enemy->dead() || !enemy->object().activeInHierarchy()) continue;
+        const zx::Vec2 to = enemy->object().position() - car.position();
+        if (to.x * back > 0 && std::abs(to.x) < bombReach && std::abs(to.y) < bombReach)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace game

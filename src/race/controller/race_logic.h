@@ -153,6 +153,10 @@ public:
     void accelerationAI(float percent);
     void SetHamster();
     void WinRace();
+    /// Developer command: the last live enemy takes the largest damage there is.
+    void KillEnemy();
+    /// Developer command: one of five regular enemies drops in just ahead of the car.
+    void SpawnSomeCar();
 
     // ---- super bonuses ----
     /// The popup word of a super bonus by its pickup code: thunder (Cloud), meteor (Metor),

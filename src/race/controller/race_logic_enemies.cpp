@@ -9,6 +9,7 @@
 #include "enemies/car2d_ai_controller.h"
 #include "enemies/enemy_race_link.h"
 #include "platform/scene/engine.h"
+#include "platform/storage/resources.h"
 #include "race/controller/race_logic.h"
 #include "race/controller/race_manager.h"
 #include "race/hud/gui_container.h"
@@ -19,6 +20,7 @@
 #include "world/streaming/new_level_generator_item.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace game {
 
@@ -116,6 +118,24 @@ void RaceLogic::killLiveEnemies() {
     for (const zx::Ref<Car2DAIController>& enemy : live)
         if (enemy) enemy->Death(false);
     std::erase_if(race->activeAIs, [](const auto& enemy) { return !enemy; });
+}
+
+void RaceLogic::KillEnemy() {
+    if (!race || race->activeAIs.empty() || !race->activeAIs.back()) return;
+    race->activeAIs.back()->TakeDamage(std::numeric_limits<float>::max());
+}
+
+void RaceLogic::SpawnSomeCar() {
+    static constexpr const char* kinds[] = {"enemy_01_gator", "enemy_02_oldMatt",
+                                            "enemy_03_schoolBus", "enemy_04_smarty",
+                                            "enemy_09_bigFoot"};
+    if (!car) return;
+    const int r = zx::engine().random().range(1, 6);
+    zx::Object* enemy = zx::engine().system<zx::Resources>().instantiate(kinds[r - 1]);
+    if (!enemy) return;
+    enemy->setPosition(car->object().position() + zx::Vec2(2.0f, 5.0f));
+    if (newLevelGenerator && newLevelGenerator->enemiesGenerator)
+        newLevelGenerator->enemiesGenerator->AddItem(enemy);
 }
 
 void RaceLogic::muteEnemies() {

@@ -46,10 +46,14 @@ public:
     void onPress();
     void onRelease();
 
-private:
+protected:
+    /// A press or a release by a finger, a key or the older kit's notifications.
     void down();
     void up();
-    void scaleIcon(zx::Vec2 scale);
+    /// Shows the state just set: the icon at that scale.
+    virtual void scaleIcon(zx::Vec2 scale);
+
+private:
     bool keyHeld_ = false;
 };
 

@@ -18,6 +18,7 @@
 #include "services/publisher/gevo.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
 
@@ -144,11 +145,17 @@ void PickACard::SetItems() {
 
     std::vector<int> pool = {0, 1, 2, 3, 4, 5, 6};
     zx::Random& random = engine().random();
-    for (Item& card : listItems) {
-        if (pool.empty()) break;
-        const size_t at = size_t(random.range(0, int(pool.size())));
-        card._rewards = Rewards(pool[at]);
-        pool.erase(pool.begin() + long(at));
+    const std::vector<Rewards> pinned = std::exchange(pinnedDeal, {});
+    for (size_t i = 0; i < listItems.size(); ++i) {
+        Item& card = listItems[i];
+        if (i < pinned.size()) {
+            card._rewards = pinned[i];
+        } else {
+            if (pool.empty()) break;
+            const size_t at = size_t(random.range(0, int(pool.size())));
+            card._rewards = Rewards(pool[at]);
+            pool.erase(pool.begin() + long(at));
+        }
         for (const auto& icon : card.listObjsReward)
             if (icon) icon->setActive(false);
         const size_t shown = size_t(card._rewards);

@@ -55,6 +55,10 @@ public:
     Rewards _rewardsWin = Rewards::ruby1;
     zx::Ref<ResourcesPaneMV> _resourcesPaneMV;
 
+    /// The next deal, card by card, in place of the draw; the test driver sets it so that a
+    /// script knows what each card holds. Used once.
+    static inline std::vector<Rewards> pinnedDeal;
+
     void fields(zx::Fields& f) override;
     void handlers(zx::Handlers& h) override;
     void onEnable() override;

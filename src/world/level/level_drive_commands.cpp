@@ -3,6 +3,7 @@
 // check what streams in and take pictures of it.
 #include "car/car2d_controller.h"
 #include "car/car_test_drive.h"
+#include "core/save/progress.h"
 #include "platform/device/drive.h"
 
 #include <fmt/format.h>
@@ -13,6 +14,8 @@
 #include "platform/scene/engine.h"
 #include "platform/storage/resources.h"
 #include "world/streaming/new_level_generator.h"
+
+#include <cstdio>
 
 namespace game {
 namespace {
@@ -29,6 +32,15 @@ zx::Object* viewPoint(zx::Engine& engine) {
 std::string backgroundFor(const std::string& level) {
     const std::string own = "parallax_" + level.substr(0, level.find('_'));
     return zx::engine().system<zx::Resources>().hasTemplate(own) ? own : "parallax_1";
+}
+
+/// Makes "P_L" the active level, as the map does when it opens one, so that what dresses for
+/// its level (the background's time of day) shows as in a race.
+void markActive(const std::string& level) {
+    int pack = 0, number = 0;
+    if (std::sscanf(level.c_str(), "%d_%d", &pack, &number) != 2) return;
+    Progress::levels().active_pack = pack;
+    Progress::levels().active_level = number;
 }
 
 void makeCamera(zx::Scene& scene, float groundAtStart, const std::string& level) {
@@ -56,6 +68,7 @@ zx::DriveResult view(zx::Driver& d, const std::vector<std::string>& args) {
     zx::Engine& engine = d.engine();
     if (!engine.scenes().isLoaded(args[0])) {
         if (!engine.scenes().exists(args[0])) return zx::DriveResult::fail("no level " + args[0]);
+        markActive(args[0]);
         engine.scenes().load(args[0]);
         d.runFrames(1);
     }

@@ -27,6 +27,7 @@ constexpr float kStartHeight = 1.5f;  ///< The start stands this far above the g
 constexpr float kWallHeight = 60;
 constexpr float kScatterMargin = 1.5f;  ///< No scattered decor this near a pit's rim.
 constexpr float kFloorReach = 4;        ///< How far a pit's floor reaches under each rim.
+constexpr float kFallOutDepth = 8;      ///< The last death marker, below the lowest pit floor.
 constexpr float kDecorSink = 0.06f;     ///< Decor stands a little into the ground.
 /// A rim's wall starts this far below the road, so that wheels rolling over the lip never touch
 /// it, and reaches as far under the pit's floor.
@@ -126,6 +127,13 @@ struct Builder {
         return *scene.findRoot(kParents[int(kind)]);
     }
 
+    /// A thing wears its world's own look where the world has one: "tunnel" in a level on the
+    /// harbour's ground is the template "tunnel_harbour" when there is one, else "tunnel".
+    std::string worldLook(const std::string& name) const {
+        std::string own = name + "_" + level.ground;
+        return resources.hasTemplate(own) ? own : name;
+    }
+
     zx::Object* place(const LevelThing& t) {
         zx::Object& parent = parentFor(t.kind);
         const zx::Vec2 at{t.at, groundBelow(t.at) + t.lift};
@@ -142,8 +150,12 @@ struct Builder {
         }
         // Things that no template draws yet stand as named places for the content to come.
         const std::string name = templateName(t.name);
-        o = resources.hasTemplate(name) ? instantiate(name, parent) : &parent.addChild(name);
-        if (o) o->setLocalPosition(at);
+        const std::string own = worldLook(name);
+        o = resources.hasTemplate(own) ? instantiate(own, parent) : &parent.addChild(name);
+        if (o) {
+            o->setName(name);
+            o->setLocalPosition(at);
+        }
         return o;
     }
 
@@ -256,6 +268,20 @@ struct Builder {
         o.add<zx::BoxCollider>().setSize({1, kWallHeight});
     }
 
+    /// Below every pit floor, the length of the level, a last death marker: a car that flies
+    /// into a pit so fast that it passes its floor would otherwise fall for ever under the next
+    /// ground. It stands outside the streamers, so that it is always there.
+    void fallOut(zx::Object& bounds) {
+        if (layout.gaps().empty()) return;
+        float lowest = layout.gaps().front().floor;
+        for (const auto& g : layout.gaps()) lowest = std::min(lowest, g.floor);
+        zx::Object* marker = instantiate("pit", bounds);
+        if (!marker) return;
+        marker->setName("FallOut");
+        marker->setLocalPosition({layout.endX() * 0.5f, lowest - kFallOutDepth});
+        widenToPit(*marker, layout.endX() + 2 * kFloorReach);
+    }
+
     bool build() {
         zx::Object& root = scene.create("LevelGenerator");
         auto& generator = root.add<NewLevelGenerator>();
@@ -300,6 +326,7 @@ struct Builder {
         zx::Object& bounds = scene.create("Bounds");
         wall(bounds, "WallBehindStart", -0.5f);
         wall(bounds, "WallAfterFinish", layout.endX() + 0.5f);
+        fallOut(bounds);
 
         NewLevelGenerator::PushItemsIntoList(generator.grounds, groundParent);
         NewLevelGenerator::PushItemsIntoList(generator.objects, *scene.findRoot("Objects"));

@@ -101,6 +101,59 @@ TEST_F(RaceBossTest, ASwallowHoldsTheCarBitesOnceAndReleasesItFaster) {
     EXPECT_TRUE(b.aiController->dead()) << "4 s after the release, without reward";
 }
 
+// The car drives into the boss that stands facing it: its teeth cannot chew the boss's hide, the
+// open jaw takes it up into the mouth, and the boss keeps its wheels on their hubs throughout.
+TEST_F(RaceBossTest, TheCarThatMeetsTheBossIsSwallowedWithoutBitingItToDeath) {
+    omNomNomLogic& b = boss(6);
+    b.SecondDamage = {1, 1};
+    Car2DAIController& ai = *b.aiController;
+    auto spans = [&ai] {
+        std::vector<float> out;
+        for (const zx::Ref<zx::Body>& w : ai.WheelsRigitbodies())
+            out.push_back(glm::length(w->object().position() - ai.object().position()));
+        return out;
+    };
+    const std::vector<float> reach = spans();
+    ASSERT_EQ(reach.size(), 2u);
+    car->EngineModule().Break(false);
+    bool swallowed = false;
+    for (double t = 0; t < 6 && !swallowed; t += 1.0 / 60) {
+        engine.frame();
+        swallowed = b.stanMouth == omNomNomLogic::StanMouth::Eat;
+    }
+    ASSERT_TRUE(swallowed) << "the boss swallows the car that drives at it";
+    EXPECT_FLOAT_EQ(ai.HealthModule().gauge().Value(), ai.HealthModule().gauge().MaxValue)
+        << "no bite reaches the boss on the way in";
+    run(1.5);
+    EXPECT_EQ(b.stanMouth, omNomNomLogic::StanMouth::Stop) << "let go";
+    const std::vector<float> now = spans();
+    for (size_t i = 0; i < reach.size(); ++i)
+        EXPECT_NEAR(now[i], reach[i], 0.4f) << "wheel " << i << " stays on its hub";
+    EXPECT_FALSE(ai.dead());
+}
+
+// A turn mirrors the whole boss: its wheels stand on their hubs on the other side, and no wheel
+// is left in its mouth.
+TEST_F(RaceBossTest, ATurnMirrorsItsBodyWheelsAndWeight) {
+    omNomNomLogic& b = boss(-12);
+    Car2DAIController& ai = *b.aiController;
+    zx::Body& body = *ai.object().get<zx::Body>();
+    run(3);
+    EXPECT_FALSE(ai.isAhead) << "it turned toward the car ahead";
+    const float weight = ai.object().toWorld(body.localCenterOfMass()).x;
+    zx::Object* mouth = ai.object().findChild("Look/CarIn");
+    ASSERT_NE(mouth, nullptr);
+    EXPECT_GT(mouth->position().x, ai.object().position().x) << "its mouth faces the car";
+    for (const zx::Ref<zx::Body>& w : ai.WheelsRigitbodies()) {
+        EXPECT_LT(w->object().position().x, mouth->position().x - 0.5f) << "no wheel in its mouth";
+        EXPECT_LT(w->object().position().y, ai.object().position().y) << "under the body";
+    }
+    const float rear = ai.WheelsRigitbodies().front()->object().position().x;
+    const float front = ai.WheelsRigitbodies().back()->object().position().x;
+    EXPECT_GT(weight, std::min(rear, front)) << "its weight stays between its wheels";
+    EXPECT_LT(weight, std::max(rear, front));
+}
+
 TEST_F(RaceBossTest, AFigureOnShowIsHeldThenPinned) {
     omNomNomLogic& b = boss(30);
     zx::Object& limit = scene().create("Limit");

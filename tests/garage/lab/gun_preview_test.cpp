@@ -1,5 +1,6 @@
 // The firing preview: the front car's hit-scan gun fires at its dummy for a burst that each new
-// start lengthens, from the preview's own pool; and the guns that a stripped preview keeps.
+// start lengthens, from the preview's own pool; the guns that a stripped preview keeps, and the
+// set-up passing over a platform with no preview.
 #include "car/guns/player_gun.h"
 #include "car/guns/ray_cast_gun.h"
 #include "car/look/car_holder.h"
@@ -7,6 +8,7 @@
 #include "garage/lab/bullet_in_shop.h"
 #include "garage/lab/shop_car_logic.h"
 #include "lab_fixture.h"
+#include "platform/device/log.h"
 
 using namespace game;
 using namespace game::testing;
@@ -105,4 +107,18 @@ TEST_F(GunPreview, StrippingAPreviewKeepsEveryKindOfGun) {
     EXPECT_NE(ray.get<RayCastGun>(), nullptr);
     EXPECT_NE(car.get<CarHolder>(), nullptr);
     EXPECT_EQ(car.get<Car2DAIController>(), nullptr) << "behaviour goes";
+}
+
+TEST_F(LabTest, APlatformWithNoPreviewIsSkippedAndTheOthersAreDressed) {
+    lab();
+    zx::Object& car = view->transporters[1]->object().addChild("Car");
+    car.add<CarHolder>();
+    car.add<Car2DAIController>();
+    view->transporters[1]->car = car.get<CarHolder>()->refAs<CarHolder>();
+    engine.scenes().active()->create("Previews").add<ShopCarLogic>().labView =
+        view->refAs<LabView>();
+    engine.frame();
+    engine.frame();
+    EXPECT_EQ(zx::log::errorCount(), 0) << "the platforms with no preview are passed over";
+    EXPECT_EQ(car.get<Car2DAIController>(), nullptr) << "the one there is stripped";
 }

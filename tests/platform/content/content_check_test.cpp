@@ -96,6 +96,22 @@ TEST_F(ContentTest, RegisteredCheckersSeeEveryComponent) {
     EXPECT_EQ(found[0].text(), "templates/Door.yaml:2: Door (Listener): no window sprite");
 }
 
+TEST_F(ContentTest, TwoFilesOfOneNameInDifferentFoldersAreReported) {
+    write("templates/harbour/lamp.yaml", "name: lamp\n");
+    write("templates/factory/lamp.yaml", "name: lamp\n");
+    write("templates/factory/factory_lamp.yaml", "name: factory_lamp\n");
+    write("clips/menus/push.yaml", "length: 1\n");
+    write("clips/shop/push.yaml", "length: 1\n");
+    write("scenes/push.yaml", "objects: []\n");
+    std::vector<std::string> texts;
+    for (const auto& p : ContentCheck(resources()).run()) texts.push_back(p.text());
+    const std::vector<std::string> expected = {
+        "clips/shop/push.yaml: the name \"push\" is taken by clips/menus/push.yaml",
+        "templates/harbour/lamp.yaml: the name \"lamp\" is taken by templates/factory/lamp.yaml",
+    };
+    EXPECT_EQ(texts, expected) << "a scene and a clip may share a name; kinds are apart";
+}
+
 }  // namespace
 
 TEST(ShippedContent, PassesTheContentCheck) {

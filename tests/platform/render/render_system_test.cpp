@@ -141,6 +141,13 @@ TEST_F(RenderTest, CamerasDrawInDepthOrderAndTheMainOneIsTagged) {
     EXPECT_EQ(Camera::main(), &front);
     front.setEnabled(false);
     EXPECT_EQ(renders().cameras(), (std::vector<Camera*>{&back}));
+
+    // A main camera replaced within one frame: the new one is the main at once.
+    back.object().setTag("MainCamera");
+    Camera& replacement = camera();
+    replacement.object().setTag("MainCamera");
+    back.object().destroy();
+    EXPECT_EQ(Camera::main(), &replacement);
 }
 
 TEST_F(RenderTest, CameraMapsWorldToPixelsAndBack) {
