@@ -5,6 +5,7 @@
 #include "car/look/car_holder.h"
 #include "car/modules/car2d_module_base.h"
 #include "car/modules/health_module.h"
+#include "car/modules/power_module.h"
 #include "core/save/progress.h"
 #include "enemies/car2d_ai_controller.h"
 #include "objects/pickups/collectible_item.h"
@@ -102,6 +103,19 @@ Watch rubyPulled(zx::Engine& engine, Car2DController& car) {
     };
 }
 
+/// The refiller's work: the car's turbo gauge, which does not refill by itself, rises.
+Watch turboRefills(Car2DController& car) {
+    zx::Ref<Car2DController> carRef(&car);
+    auto last = std::make_shared<float>(car.TurboModule().gauge().Value());
+    return [carRef, last] {
+        if (!carRef) return false;
+        const float now = carRef->TurboModule().gauge().Value();
+        const bool rose = now > *last;
+        *last = now;
+        return rose;
+    };
+}
+
 /// The launcher's own gun fires.
 Watch launcherFires(zx::Object& launcher) {
     PlayerGun* gun = launcher.getInChildren<PlayerGun>(true);
@@ -142,7 +156,7 @@ std::variant<Watch, std::string> watchFor(zx::Engine& engine, Car2DController& c
         if (name == "Magnet") return rubyPulled(engine, car);
         if (name == "Shield") return counterRises(counters.Protector);
         if (name == "Recharger") return counterRises(counters.Bomber);
-        if (name == "Refiller") return counterRises(counters.Volt);
+        if (name == "Refiller") return turboRefills(car);
         if (name == "Ram") return counterRises(counters.Pusher);
         if (name == "Shocker") return enemyStunned(engine);
         if (Watch w = launcherFires(**object)) return w;

@@ -6,12 +6,20 @@
 #include "car/modules/engine_module.h"
 #include "car/modules/health_module.h"
 #include "core/pool/pool.h"
+#include "enemies/airship/zeppelin_bomb_thrower.h"
+#include "enemies/airship/zeppelin_logic.h"
 #include "enemies/behaviours/copter_logic.h"
 #include "enemies/behaviours/stinger_logic.h"
+#include "enemies/bosses/omnomnom_logic.h"
 #include "enemies/car2d_ai_controller.h"
 #include "enemies/enemy_names.h"
 #include "enemies/weapons/car2d_gun.h"
+#include "menus/monstropedia/monstropedia_view.h"
 #include "platform/physics/collider.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "race/controller/race_logic.h"
 #include "race/controller/race_manager.h"
 
 #include <algorithm>
@@ -25,7 +33,7 @@ using game::testing::EnemyFixture;
 
 namespace {
 
-enum class Attack { Bite, Kamikaze, Gun, Harpoon };
+enum class Attack { Bite, Kamikaze, Gun, Harpoon, Swallow, Bombs };
 enum class Grade { Small, Medium, Large };
 enum class Pace { Slow, Medium, Fast };
 
@@ -37,31 +45,59 @@ struct Card {
     Pace speed;
 };
 
-// The encyclopedia's cards of the enemies that race as cars.
-const Card kCards[] = {
-    {"enemy_04_smarty", 100, Grade::Small, Attack::Bite, Pace::Fast},
-    {"enemy_02_oldMatt", 200, Grade::Small, Attack::Bite, Pace::Medium},
-    {"enemy_07_BuritoCar_ketchup", 100, Grade::Small, Attack::Gun, Pace::Medium},
-    {"miniBOS_03_archiver", 250, Grade::Medium, Attack::Bite, Pace::Medium},
-    {"enemy_05_bombCar", 1, Grade::Medium, Attack::Kamikaze, Pace::Medium},
-    {"enemy_08_stinger", 300, Grade::Small, Attack::Harpoon, Pace::Medium},
-    {"enemy_10_Copter", 30, Grade::Medium, Attack::Gun, Pace::Fast},
-    {"BOS_01_Driller", 1000, Grade::Large, Attack::Bite, Pace::Medium},
-    {"enemy_01_gator", 400, Grade::Small, Attack::Bite, Pace::Medium},
-    {"enemy_07_BuritoCar_mustard", 200, Grade::Small, Attack::Gun, Pace::Medium},
-    {"enemy_09_bigFoot", 120, Grade::Medium, Attack::Bite, Pace::Medium},
-    {"miniBOS_04_chewer", 350, Grade::Medium, Attack::Bite, Pace::Medium},
-    {"miniBOS_02_compactor", 500, Grade::Medium, Attack::Bite, Pace::Medium},
-    {"BOS_02_Saw", 1500, Grade::Large, Attack::Bite, Pace::Medium},
-    {"enemy_06_spike", 45, Grade::Small, Attack::Bite, Pace::Fast},
-    {"enemy_07_BuritoCar_wasbi", 300, Grade::Small, Attack::Gun, Pace::Medium},
-    {"miniBOS_01_harvester", 400, Grade::Medium, Attack::Bite, Pace::Medium},
-    {"enemy_05_mineCar", 35, Grade::Large, Attack::Kamikaze, Pace::Medium},
-    {"BOS_04_theTwins", 2000, Grade::Large, Attack::Bite, Pace::Medium},
-    {"enemy_03_schoolBus", 90, Grade::Medium, Attack::Bite, Pace::Medium},
-    {"enemy_07_BuritoCar_chili", 400, Grade::Small, Attack::Gun, Pace::Medium},
-    {"miniBOS_05_tank", 200, Grade::Large, Attack::Gun, Pace::Medium},
-    {"BOS_03_Mammoth", 3000, Grade::Large, Attack::Bite, Pace::Medium},
+Grade gradeNamed(std::string_view text) {
+    return text == "SMALL" ? Grade::Small : text == "MEDIUM" ? Grade::Medium : Grade::Large;
+}
+Pace paceNamed(std::string_view text) {
+    return text == "FAST" ? Pace::Fast : text == "MEDIUM" ? Pace::Medium : Pace::Slow;
+}
+/// The card's attack as the way it reaches the car: teeth, jaws, drills, saws and the like bite.
+Attack attackNamed(std::string_view text) {
+    if (text == "KAMIKAZE") return Attack::Kamikaze;
+    if (text == "BULLETS" || text == "ROCKETS" || text == "BARREL") return Attack::Gun;
+    if (text == "STING") return Attack::Harpoon;
+    if (text == "BOMBS") return Attack::Bombs;
+    return Attack::Bite;
+}
+
+/// The enemy's card as the encyclopedia shows it. The race boss's teeth reach the car by
+/// swallowing it whole.
+Card cardOf(const char* name) {
+    const auto index = EnemyNames::indexOf(name);
+    const auto info = index ? MonstropediaView::GetEnemyInfo(*index) : std::nullopt;
+    if (!info) return {name, 0, Grade::Small, Attack::Bite, Pace::Slow};
+    const Attack attack =
+        *index == EnemyNames::kRaceBoss ? Attack::Swallow : attackNamed(info->Attack);
+    return {name, std::stof(info->HP), gradeNamed(info->Damage), attack, paceNamed(info->Speed)};
+}
+
+// All 25 enemies: those that race as cars, the race boss among them, and the two that fly.
+const char* const kCars[] = {
+    "BOS_05_Airship",
+    "enemy_04_smarty",
+    "enemy_02_oldMatt",
+    "enemy_07_BuritoCar_ketchup",
+    "miniBOS_03_archiver",
+    "enemy_05_bombCar",
+    "enemy_08_stinger",
+    "enemy_10_Copter",
+    "BOS_01_Driller",
+    "enemy_01_gator",
+    "enemy_07_BuritoCar_mustard",
+    "enemy_09_bigFoot",
+    "miniBOS_04_chewer",
+    "miniBOS_02_compactor",
+    "BOS_02_Saw",
+    "enemy_06_spike",
+    "enemy_07_BuritoCar_wasbi",
+    "miniBOS_01_harvester",
+    "enemy_05_mineCar",
+    "BOS_04_theTwins",
+    "enemy_03_schoolBus",
+    "enemy_07_BuritoCar_chili",
+    "miniBOS_05_tank",
+    "BOS_03_Mammoth",
+    "miniBOS_06_omNomNom",
 };
 
 /// Damage of one bite or shot against a player's car of 100 health.
@@ -69,31 +105,50 @@ Grade gradeOf(float damage) {
     return damage <= 8 ? Grade::Small : damage <= 15 ? Grade::Medium : Grade::Large;
 }
 
-/// Wheel spin limit in degrees per second; the copter flies at its own speed.
+/// Flight speed in units per second.
+Pace flightPace(float speed) {
+    return speed >= 5 ? Pace::Fast : speed > 3 ? Pace::Medium : Pace::Slow;
+}
+
+/// Wheel spin limit in degrees per second; the copter and the airship fly at their own speed.
 Pace paceOf(const Car2DAIController& ai) {
-    if (const auto* copter = ai.object().get<CopterLogic>())
-        return copter->moveSpeed >= 5 ? Pace::Fast : Pace::Medium;
+    if (const auto* copter = ai.object().get<CopterLogic>()) return flightPace(copter->moveSpeed);
+    if (const auto* airship = ai.object().get<ZeppelinLogic>())
+        return flightPace(airship->moveSpeed);
     const float s = const_cast<Car2DAIController&>(ai).EngineModule().MaxSpeed;
     return s >= 1500 ? Pace::Fast : s >= 900 ? Pace::Medium : Pace::Slow;
 }
 
-struct RosterTest : EnemyFixture, ::testing::WithParamInterface<Card> {
+struct RosterTest : EnemyFixture, ::testing::WithParamInterface<const char*> {
     RosterTest() {
         ground(-200, 400);
         Pool::instance().Init();
         Progress::shop().KilledCars.assign(26, 0);
         RaceManager::instance().Reset();
     }
+    ~RosterTest() override { RaceLogic::gameIsInited = false; }
 };
 
 TEST_P(RosterTest, MovesAttacksAsItsCardSaysDiesAndPaysOnce) {
-    const Card card = GetParam();
+    const Card card = cardOf(GetParam());
     const std::string name = card.name;
+    ASSERT_GT(card.hp, 0) << name << " has a card";
     const std::optional<int> index = EnemyNames::indexOf(name);
     ASSERT_TRUE(index) << name;
 
     Car2DAIController& ai = enemy(card.name, {0, 0.15f});
     Car2DController& car = target(9);
+    const bool raceBoss = card.attack == Attack::Swallow;
+    if (raceBoss) {
+        // Named as the race names it, and driven against the race's own car.
+        ai.object().setName("OnNomNom");
+        RaceLogic::instance().race = zx::Ref<RaceManager>(&RaceManager::instance());
+    }
+    // The boss takes the race's car; the airship weighs its bombs by it and flies once the race
+    // is under way.
+    if (raceBoss || card.attack == Attack::Bombs)
+        RaceLogic::instance().car = zx::Ref<Car2DController>(&car);
+    if (card.attack == Attack::Bombs) RaceLogic::gameIsInited = true;
     engine.frame();
     ai.Init(&car.object());
     RaceManager::instance().activeAIs.emplace_back(ai);
@@ -148,6 +203,24 @@ TEST_P(RosterTest, MovesAttacksAsItsCardSaysDiesAndPaysOnce) {
             EXPECT_EQ(gradeOf(gun.BulletDamage), card.damage) << name;
             break;
         }
+        case Attack::Swallow: {
+            auto& boss = *ai.object().get<omNomNomLogic>();
+            EXPECT_TRUE(
+                runUntil(12, [&] { return boss.stanMouth == omNomNomLogic::StanMouth::Eat; }))
+                << name << " swallows the car";
+            EXPECT_TRUE(
+                runUntil(6, [&] { return boss.stanMouth == omNomNomLogic::StanMouth::Stop; }))
+                << name << " lets it go";
+            EXPECT_EQ(gradeOf(full - health.Value()), card.damage) << name << "'s chewing";
+            break;
+        }
+        case Attack::Bombs: {
+            EXPECT_TRUE(runUntil(12, [&] { return health.Value() < full; }))
+                << name << "'s bombs hit";
+            const float bomb = ai.object().getInChildren<ZeppelinBombThrower>(true)->bombDamage;
+            EXPECT_EQ(gradeOf(bomb / full * 100), card.damage) << name << ": the card's damage";
+            break;
+        }
         case Attack::Harpoon: {
             auto& stinger = *ai.object().get<StingerLogic>();
             EXPECT_TRUE(runUntil(12, [&] { return stinger.isHarpoonSet; })) << name << " hooks";
@@ -170,16 +243,18 @@ TEST_P(RosterTest, MovesAttacksAsItsCardSaysDiesAndPaysOnce) {
     EXPECT_TRUE(ai.dead()) << name;
     EXPECT_FALSE(ai.object().activeSelf()) << name;
     EXPECT_EQ(race.rubinsAI, ai.reward) << name << " pays once";
-    EXPECT_GT(ai.reward, 0) << name;
-    EXPECT_EQ(Progress::shop().GetMonstroCarInfo(*index), 1) << name << " counts once";
+    // The race boss dies without a reward, and only a won duel counts it.
+    EXPECT_EQ(ai.reward > 0, !raceBoss) << name;
+    EXPECT_EQ(Progress::shop().GetMonstroCarInfo(*index), raceBoss ? 0 : 1)
+        << name << " counts once";
     ai.object().setActive(true);
     EXPECT_FALSE(ai.object().activeSelf()) << name << " stays dead";
     EXPECT_EQ(race.rubinsAI, ai.reward);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cards, RosterTest, ::testing::ValuesIn(kCards),
-                         [](const ::testing::TestParamInfo<Card>& info) {
-                             return std::string(info.param.name);
+INSTANTIATE_TEST_SUITE_P(Cards, RosterTest, ::testing::ValuesIn(kCars),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
                          });
 
 }  // namespace

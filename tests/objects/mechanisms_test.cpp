@@ -236,6 +236,34 @@ TEST_F(Mechanisms, ARingChainOpensTheSegmentAheadAndClosesTheOneBehind) {
     EXPECT_TRUE(solid(2));
 }
 
+TEST_F(Mechanisms, TheRingLoopOpensGateByGateForACarRidingItRoundAndAgainWhenStreamedIn) {
+    zx::Object& loop = make("ring_loop", {0, 0});
+    std::vector<RingItem*> gates;
+    for (int i = 0; i < 6; ++i) {
+        zx::Object* gate = loop.findChild("Gate_" + std::to_string(i));
+        ASSERT_TRUE(gate);
+        gates.push_back(gate->get<RingItem>());
+    }
+    engine.frame();
+    auto solid = [&] {
+        std::string out;
+        for (RingItem* g : gates) out += g->collider->enabled() ? '#' : '.';
+        return out;
+    };
+    EXPECT_EQ(solid(), "#.....") << "only the way in is solid";
+    // Round the loop: each gate touched opens the next and lets the one behind go.
+    const char* after[] = {"##....", ".##...", "..##..", "...##.", "....##", ".....#"};
+    for (int i = 0; i < 6; ++i) {
+        gates[size_t(i)]->onCollisionEnter(touch(carPart()));
+        EXPECT_EQ(solid(), after[i]) << "gate " << i;
+    }
+    // Streamed out and in again (or met again after a revive), it stands as it did at first:
+    // a way in left open would let the next ride fall through the loop.
+    loop.setActive(false);
+    loop.setActive(true);
+    EXPECT_EQ(solid(), "#.....");
+}
+
 TEST_F(Mechanisms, ARollingStoneSpinsItselfUpToItsLimit) {
     zx::Object& stone = prop("stone", 6);
     stone.add<zx::CircleCollider>().setRadius(1);

@@ -3,11 +3,7 @@
 # draws its mission from the group of the furthest level played, the player takes it, plays it and
 # is paid the group's reward. The rows share the four kinds out among the bands, and each mission
 # stands one short of its target, so that the race's own count finishes it.
-set -euo pipefail
-drive="$1"
-seed="${2:-1}"
-data="$(mktemp -d)"
-trap 'rm -rf "$data"' EXIT
+source "$(dirname "$0")/starts.sh"
 
 # group, furthest level played, entry of the group, kind, target, reward
 rows=(
@@ -71,4 +67,6 @@ EOF
     done
 } >"$data/groups.drive"
 
-"$drive" --seed "$seed" "$data/groups.drive"
+mkdir "$data/game"
+play "$data/game" "$data/groups.drive"
+echo "ok"

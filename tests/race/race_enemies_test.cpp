@@ -105,6 +105,31 @@ TEST_F(RaceEnemies, TheSpeedUpOfAFullDebuffMeterStaysInItsOwnRace) {
     EXPECT_FLOAT_EQ(plain.EngineModule().MaxSpeed, speed) << "enemies already out keep theirs";
 }
 
+// The harder modes send the same enemies stronger: health and bite by the difficulty's factor,
+// counted once however often an enemy is let out again.
+TEST_F(RaceEnemies, HardAndNightmareEnemiesCarryMoreHealthAndBiteHarder) {
+    LevelDifficultySettings::HP& hp = LevelDifficultySettings::instance().hp;
+    hp.hard = 1.5f;
+    hp.hightmare = 2;
+    prepared();
+    Car2DAIController& easy = enemy({30, 0.2f});
+    logic.InitAI(easy, true);
+    const float health = easy.HealthModule().gauge().MaxValue, bite = easy.EatDamage;
+    ASSERT_GT(health, 0);
+    ASSERT_GT(bite, 0);
+    for (auto [difficulty, factor] :
+         {std::pair{LevelDifficult::Hard, 1.5f}, std::pair{LevelDifficult::Hightmare, 2.0f}}) {
+        LevelDifficultyManager::instance().setDirectly(difficulty);
+        Car2DAIController& ai = enemy({40, 0.2f});
+        for (int release = 0; release < 2; ++release) {
+            logic.InitAI(ai, true);
+            EXPECT_FLOAT_EQ(ai.HealthModule().gauge().MaxValue, health * factor);
+            EXPECT_FLOAT_EQ(ai.HealthModule().gauge().Value(), health * factor);
+            EXPECT_FLOAT_EQ(ai.EatDamage, bite * factor);
+        }
+    }
+}
+
 TEST_F(RaceEnemies, ABittenEnemyDiesOncePaysOnceAndGivesTheTurboBack) {
     Car2DController& car = prepared();
     logic.gameStarted = true;

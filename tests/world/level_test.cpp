@@ -148,6 +148,14 @@ TEST(LevelFileTest, LongPiecesAreLaidInShortSegmentsAlongTheSameCurve) {
 
 const std::string kJungle[] = {"1_1", "1_2", "1_3", "1_4", "1_5", "1_6", "1_7", "1_8", "1_9"};
 
+/// The 36 levels of the four worlds, in their order.
+const std::vector<std::string> kLevels = [] {
+    std::vector<std::string> names;
+    for (int pack = 1; pack <= 4; ++pack)
+        for (int level = 1; level <= 9; ++level) names.push_back(fmt::format("{}_{}", pack, level));
+    return names;
+}();
+
 struct LevelSceneTest : ::testing::Test {
     LevelSceneTest() {
         zx::log::resetErrorCount();
@@ -177,6 +185,13 @@ struct LevelSceneTest : ::testing::Test {
             here.insert(*index);
         }
         return here;
+    }
+    /// As in a race, a camera that is there before the level's streamers start.
+    zx::Object& raceCamera() {
+        zx::Object& camera = engine.scenes().persistent().create("Main Camera");
+        camera.setTag("MainCamera");
+        camera.add<zx::Camera>();
+        return camera;
     }
     zx::Engine engine;
 };
@@ -278,84 +293,74 @@ TEST_F(LevelSceneTest, EachEnemyFirstRacesInTheLevelItsCardOpensWith) {
 TEST_F(LevelSceneTest, TheGroundUnderTheCarStaysAsTheCameraRunsAhead) {
     // The race camera looks up to 6 units ahead of the car, whose wheels stand 1.5 either side.
     constexpr float kLookAhead = 6, kHalfCar = 1.5f, kWheelRadius = 0.36f;
-    // As in a race, the camera is there before the level's streamers start.
-    zx::Object& camera = engine.scenes().persistent().create("Main Camera");
-    camera.setTag("MainCamera");
-    camera.add<zx::Camera>();
-    for (int pack = 1; pack <= 4; ++pack)
-        for (int l = 1; l <= 9; ++l) {
-            const std::string name = fmt::format("{}_{}", pack, l);
-            SCOPED_TRACE(name);
-            camera.setPosition({0, 0});
-            NewLevelGenerator& level = open(name);
-            const zx::LayerMask ground = zx::PhysicsWorld::current().mask({"Ground"});
-            const float from = level.startPoint()->position().x,
-                        to = level.finishPoint()->position().x;
-            for (float car = from; car < to; car += 0.5f) {
-                camera.setPosition({car + kLookAhead, 0});
-                engine.frame();
-                for (float wheel : {car - kHalfCar, car + kHalfCar}) {
-                    auto hit = zx::PhysicsWorld::current().circleCast({wheel, 40}, kWheelRadius,
-                                                                      {0, -1}, 80, ground);
-                    ASSERT_TRUE(hit) << "no ground under x = " << wheel;
-                }
+    zx::Object& camera = raceCamera();
+    for (const std::string& name : kLevels) {
+        SCOPED_TRACE(name);
+        camera.setPosition({0, 0});
+        NewLevelGenerator& level = open(name);
+        const zx::LayerMask ground = zx::PhysicsWorld::current().mask({"Ground"});
+        const float from = level.startPoint()->position().x, to = level.finishPoint()->position().x;
+        for (float car = from; car < to; car += 0.5f) {
+            camera.setPosition({car + kLookAhead, 0});
+            engine.frame();
+            for (float wheel : {car - kHalfCar, car + kHalfCar}) {
+                auto hit = zx::PhysicsWorld::current().circleCast({wheel, 40}, kWheelRadius,
+                                                                  {0, -1}, 80, ground);
+                ASSERT_TRUE(hit) << "no ground under x = " << wheel;
             }
         }
+    }
 }
 
 // Every pit of the 36 levels kills across its whole floor, and its rims are walled down to the
 // floor: a car shoved sideways in the pit meets rock, not the underside of the road. Rays from
 // the pit's middle at every depth below the road stop at the rim.
 TEST_F(LevelSceneTest, EveryPitIsWalledUnderBothRimsAndKillsAcrossItsFloor) {
-    zx::Object& camera = engine.scenes().persistent().create("Main Camera");
-    camera.setTag("MainCamera");
-    camera.add<zx::Camera>();
-    for (int pack = 1; pack <= 4; ++pack)
-        for (int l = 1; l <= 9; ++l) {
-            const std::string name = fmt::format("{}_{}", pack, l);
-            SCOPED_TRACE(name);
-            camera.setPosition({0, 0});
-            open(name);
-            zx::LoadProblems problems;
-            const auto level = readLevelFile(
-                zx::YamlText::parseFile(
-                    engine.system<zx::Resources>().root() / "levels" / (name + ".yaml"), name),
-                problems);
-            ASSERT_TRUE(level && problems.empty());
-            const LevelLayout layout(*level);
-            const zx::LayerMask ground = zx::PhysicsWorld::current().mask({"Ground"});
-            float widest = 0;
-            for (const auto& g : layout.gaps()) {
-                const float middle = (g.from + g.to) * 0.5f;
-                camera.setPosition({middle, 0});
-                engine.frame();
-                for (const auto& [rim, side] : {std::pair{g.from, -1.0f}, std::pair{g.to, 1.0f}}) {
-                    const float road = layout.heightAt(rim + side * 0.01f).value();
-                    for (float y = road - 0.3f; y > g.floor + 0.2f; y -= 0.5f) {
-                        auto hit =
-                            zx::PhysicsWorld::current().raycast({middle, y}, {side, 0}, 60, ground);
-                        ASSERT_TRUE(hit) << "nothing beside the pit at x " << rim << ", y " << y;
-                        EXPECT_NEAR(hit->point.x, rim, 0.05f) << "y " << y;
-                    }
+    zx::Object& camera = raceCamera();
+    for (const std::string& name : kLevels) {
+        SCOPED_TRACE(name);
+        camera.setPosition({0, 0});
+        open(name);
+        zx::LoadProblems problems;
+        const auto level = readLevelFile(
+            zx::YamlText::parseFile(
+                engine.system<zx::Resources>().root() / "levels" / (name + ".yaml"), name),
+            problems);
+        ASSERT_TRUE(level && problems.empty());
+        const LevelLayout layout(*level);
+        const zx::LayerMask ground = zx::PhysicsWorld::current().mask({"Ground"});
+        float widest = 0;
+        for (const auto& g : layout.gaps()) {
+            const float middle = (g.from + g.to) * 0.5f;
+            camera.setPosition({middle, 0});
+            engine.frame();
+            for (const auto& [rim, side] : {std::pair{g.from, -1.0f}, std::pair{g.to, 1.0f}}) {
+                const float road = layout.heightAt(rim + side * 0.01f).value();
+                for (float y = road - 0.3f; y > g.floor + 0.2f; y -= 0.5f) {
+                    auto hit =
+                        zx::PhysicsWorld::current().raycast({middle, y}, {side, 0}, 60, ground);
+                    ASSERT_TRUE(hit) << "nothing beside the pit at x " << rim << ", y " << y;
+                    EXPECT_NEAR(hit->point.x, rim, 0.05f) << "y " << y;
                 }
-                // The death marker stands over the pit's middle and reaches across its floor.
-                const zx::Object& objects = *engine.scenes().find("Objects", true);
-                int markers = 0;
-                for (int i = 0; i < objects.childCount(); ++i) {
-                    const zx::Object& o = objects.child(i);
-                    if (o.name() != "pit" || std::abs(o.position().x - middle) > 0.01f) continue;
-                    const float width = o.get<zx::BoxCollider>()->size().x * o.lossyScale().x;
-                    EXPECT_GE(width, g.to - g.from) << "the pit at " << g.from;
-                    widest = std::max(widest, width);
-                    ++markers;
-                }
-                EXPECT_EQ(markers, 1) << "the pit at " << g.from;
             }
-            // The harbour's long jumps cross pits of 12 units and more.
-            if (pack == 2) {
-                EXPECT_GE(widest, 12 - 1e-3f);
+            // The death marker stands over the pit's middle and reaches across its floor.
+            const zx::Object& objects = *engine.scenes().find("Objects", true);
+            int markers = 0;
+            for (int i = 0; i < objects.childCount(); ++i) {
+                const zx::Object& o = objects.child(i);
+                if (o.name() != "pit" || std::abs(o.position().x - middle) > 0.01f) continue;
+                const float width = o.get<zx::BoxCollider>()->size().x * o.lossyScale().x;
+                EXPECT_GE(width, g.to - g.from) << "the pit at " << g.from;
+                widest = std::max(widest, width);
+                ++markers;
             }
+            EXPECT_EQ(markers, 1) << "the pit at " << g.from;
         }
+        // The harbour's long jumps cross pits of 12 units and more.
+        if (name.starts_with("2_")) {
+            EXPECT_GE(widest, 12 - 1e-3f);
+        }
+    }
 }
 
 TEST_F(LevelSceneTest, AThingWearsItsWorldsOwnLookWhereTheWorldHasOne) {

@@ -49,9 +49,9 @@ zx::DriveResult omnomnom(zx::Driver& d, const std::vector<std::string>&) {
     return {};
 }
 
-/// `boss [MOUTH]`: prints how the race boss stands, as "boss Follow Open health 120 x 4.2 car
-/// 1.3 wheels -1.7 1.3" (its wheels across its own frame); with MOUTH (`Eat`, `Stop`, ...) fails
-/// unless its jaw stands so, and with `dead` unless it has died.
+/// `boss [MOUTH]`: prints how the race boss stands, as "boss Follow Open health 120 x 4.2 y 1.0
+/// tilt -3 car 1.3 wheels -1.7 1.3" (its tilt in degrees, its wheels across its own frame); with
+/// MOUTH (`Eat`, `Stop`, ...) fails unless its jaw stands so, and with `dead` unless it has died.
 zx::DriveResult boss(zx::Driver& d, const std::vector<std::string>& args) {
     if (!RaceLogic::HasInstance() || !RaceLogic::instance().car)
         return zx::DriveResult::fail("boss: no race runs");
@@ -64,10 +64,11 @@ zx::DriveResult boss(zx::Driver& d, const std::vector<std::string>& args) {
     std::string wheels;
     for (const zx::Ref<zx::Body>& w : ai.WheelsRigitbodies())
         wheels += fmt::format(" {:.1f}", ai.object().toLocal(w->object().position()).x);
-    d.out() << fmt::format("boss {} {} health {:g} x {:.1f} car {:.1f} wheels{}{}\n",
-                           zx::enumName(logic->stanCar), mouth, ai.HealthModule().gauge().Value(),
-                           ai.object().position().x, race.car->object().position().x, wheels,
-                           ai.dead() ? " dead" : "");
+    d.out() << fmt::format(
+        "boss {} {} health {:g} x {:.1f} y {:.2f} tilt {:.0f} car {:.1f} wheels{}{}\n",
+        zx::enumName(logic->stanCar), mouth, ai.HealthModule().gauge().Value(),
+        ai.object().position().x, ai.object().position().y, ai.object().rotation(),
+        race.car->object().position().x, wheels, ai.dead() ? " dead" : "");
     if (args.empty()) return {};
     if (args[0] == "dead") {
         if (!ai.dead()) return zx::DriveResult::fail("the boss lives");

@@ -30,8 +30,10 @@ void RingActivator::onEnable() {
             item->Init(*this);
             item->onEnable();
         }
-    for (size_t i = 1; i < items.size(); ++i)
-        if (items[i] && items[i]->collider) items[i]->collider->setEnabled(false);
+    // Each enable starts the chain afresh, its first segment solid: one streamed in again after
+    // a ride would otherwise keep its way in open and let the next ride fall through.
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i] && items[i]->collider) items[i]->collider->setEnabled(i == 0);
 }
 
 void RingActivator::OnCollision(RingItem& ringItem) {

@@ -47,14 +47,28 @@ bool loadAtlas(TextureStore& store, const std::string& sheetPath) {
             std::string file;
             int w = 0, h = 0;
             if (!(words >> file >> w >> h)) return fail("a page needs a file and a size");
-            auto image = readImage((folder / file).string());
-            if (!image) return fail(fmt::format("page {} cannot be loaded", file));
+            if (w <= 0 || h <= 0) return fail("a page needs a size above 0");
+            const std::string path = (folder / file).string();
+            std::error_code missing;
+            if (!fs::is_regular_file(path, missing))
+                return fail(fmt::format("page {} cannot be loaded", file));
+            // The page is read when it is first drawn, and read again if the display lets it go.
+            PixelSource source = [path, w, h]() -> std::optional<std::vector<uint32_t>> {
+                auto image = readImage(path);
+                if (!image) return std::nullopt;
+                if (image->width != w || image->height != h) {
+                    log::error("{}: the picture is {}x{}, its sheet says {}x{}", path, image->width,
+                               image->height, w, h);
+                    return std::nullopt;
+                }
+                return std::move(image->pixels);
+            };
             const std::string name = fmt::format("{}#{}", atlas, pages.size());
             Texture* page = store.texture(name);
             if (page)
-                page->update(image->width, image->height, std::move(image->pixels));
+                page->updateFromSource(w, h, std::move(source));
             else
-                page = &store.create(name, image->width, image->height, std::move(image->pixels));
+                page = &store.createFromSource(name, w, h, std::move(source));
             pages.push_back(page);
         } else if (kind == "sprite") {
             SpriteFrame f;

@@ -7,16 +7,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 namespace zx {
 
 /// An uploaded texture; destroyed with its Texture unless the renderer went first (it then took
 /// its textures with it).
 struct Display::GpuTexture {
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  ///< Null once let go while idle.
     std::weak_ptr<int> owner;
+    uint64_t lastDrawn = 0;  ///< The display's frame count when it was last drawn.
     ~GpuTexture() {
-        if (!owner.expired()) SDL_DestroyTexture(texture);
+        if (texture && !owner.expired()) SDL_DestroyTexture(texture);
     }
 };
 
@@ -80,6 +82,10 @@ void Display::open(const DisplayOptions& options) {
     }
     alive_ = std::make_shared<int>(0);
     target_ = nullptr;
+    // A window that is never shown is never swapped, and the graphics driver then queues frame
+    // after frame in memory without bound; such a display finishes each frame itself.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    finishEachFrame_ = driver && std::string_view(driver) == "offscreen";
 }
 
 void Display::close() {
@@ -116,9 +122,15 @@ void Display::setFullscreen(bool on) {
         log::warn("Cannot switch full screen: {}", SDL_GetError());
 }
 
+bool Display::holds(const Texture& texture) const {
+    auto* held = static_cast<GpuTexture*>(texture.gpu.get());
+    return held && held->texture && held->owner.lock() == alive_;
+}
+
 void* Display::upload(const Texture& texture) {
     auto* held = static_cast<GpuTexture*>(texture.gpu.get());
-    const bool fresh = held && !held->owner.expired() && held->owner.lock() == alive_;
+    const bool fresh = holds(texture);
+    if (fresh) held->lastDrawn = frame_;
     if (fresh && texture.gpuVersion == texture.version()) return held->texture;
     if (texture.width() <= 0 || texture.height() <= 0 ||
         texture.pixels().size() != size_t(texture.width()) * size_t(texture.height()))
@@ -139,10 +151,13 @@ void* Display::upload(const Texture& texture) {
         auto gpu = std::make_shared<GpuTexture>();
         gpu->texture = sdl;
         gpu->owner = alive_;
+        gpu->lastDrawn = frame_;
+        if (texture.reloadable()) reloadable_.push_back(gpu);
         texture.gpu = gpu;
     }
     SDL_UpdateTexture(sdl, nullptr, texture.pixels().data(), texture.width() * 4);
     texture.gpuVersion = texture.version();
+    texture.dropPixels();
     return sdl;
 }
 
@@ -252,8 +267,26 @@ void Display::draw(const DrawList& list, const Affine& toPixels, const std::opti
 void Display::present() {
     if (!renderer_) return;
     SDL_RenderPresent(renderer_);
+    if (finishEachFrame_) {
+        // Reading a pixel back waits until the frame is really drawn.
+        uint32_t pixel = 0;
+        const SDL_Rect one{0, 0, 1, 1};
+        SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+    }
     presentedDrawCalls_ = drawCalls_;
     drawCalls_ = 0;
+    if (++frame_ % 60 == 0) releaseIdleTextures();
+}
+
+void Display::releaseIdleTextures() {
+    std::erase_if(reloadable_, [&](const std::weak_ptr<GpuTexture>& weak) {
+        auto gpu = weak.lock();
+        if (!gpu || !gpu->texture || gpu->owner.lock() != alive_) return true;
+        if (frame_ - gpu->lastDrawn <= kIdleFrames) return false;
+        SDL_DestroyTexture(gpu->texture);
+        gpu->texture = nullptr;
+        return true;
+    });
 }
 
 std::vector<uint32_t> Display::readPixels() const {

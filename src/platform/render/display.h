@@ -34,6 +34,10 @@ public:
 
 class Display : public System {
 public:
+    /// A texture that can be read again from its source and has not been drawn for this many
+    /// presented frames gives up its uploaded copy; it is uploaded again when next drawn.
+    static constexpr uint64_t kIdleFrames = 600;
+
     Display();
     ~Display() override;
     int order() const override { return 1000; }
@@ -71,10 +75,13 @@ public:
     int drawCalls() const { return drawCalls_; }
     /// Geometry calls of the last presented frame.
     int presentedDrawCalls() const { return presentedDrawCalls_; }
+    /// Whether the display holds an uploaded copy of the texture now.
+    bool holds(const Texture& texture) const;
 
 private:
     struct GpuTexture;
     void* upload(const Texture& texture);
+    void releaseIdleTextures();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -84,6 +91,9 @@ private:
     int drawCalls_ = 0;
     int presentedDrawCalls_ = 0;
     bool ownsVideo_ = false;
+    bool finishEachFrame_ = false;
+    uint64_t frame_ = 0;                                 ///< Presented frames.
+    std::vector<std::weak_ptr<GpuTexture>> reloadable_;  ///< Uploaded copies that may be let go.
     std::vector<float> xy_, uv_;
     std::vector<uint32_t> colors_;
     std::vector<int> indices_;

@@ -7,11 +7,37 @@ namespace zx {
 Texture::Texture(std::string name, int width, int height, std::vector<uint32_t> pixels)
     : name_(std::move(name)), width_(width), height_(height), pixels_(std::move(pixels)) {}
 
+std::span<const uint32_t> Texture::pixels() const {
+    if (pixels_.empty() && source_ && !sourceFailed_) {
+        auto read = source_();
+        if (read && read->size() == size_t(width_) * size_t(height_))
+            pixels_ = std::move(*read);
+        else
+            sourceFailed_ = true;
+    }
+    return pixels_;
+}
+
 void Texture::update(int width, int height, std::vector<uint32_t> pixels) {
     width_ = width;
     height_ = height;
     pixels_ = std::move(pixels);
+    source_ = nullptr;
+    sourceFailed_ = false;
     ++version_;
+}
+
+void Texture::updateFromSource(int width, int height, PixelSource source) {
+    width_ = width;
+    height_ = height;
+    pixels_.clear();
+    source_ = std::move(source);
+    sourceFailed_ = false;
+    ++version_;
+}
+
+void Texture::dropPixels() const {
+    if (source_) std::vector<uint32_t>().swap(pixels_);
 }
 
 Texture& TextureStore::create(std::string name, int width, int height,
@@ -19,6 +45,13 @@ Texture& TextureStore::create(std::string name, int width, int height,
     textures_.push_back(
         std::make_unique<Texture>(std::move(name), width, height, std::move(pixels)));
     return *textures_.back();
+}
+
+Texture& TextureStore::createFromSource(std::string name, int width, int height,
+                                        PixelSource source) {
+    Texture& made = create(std::move(name), width, height, {});
+    made.updateFromSource(width, height, std::move(source));
+    return made;
 }
 
 Texture* TextureStore::texture(std::string_view name) const {

@@ -7,6 +7,7 @@
 #include "platform/scene/math.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -25,17 +26,33 @@ struct Vertex {
 
 enum class BlendMode { Alpha, Additive };
 
+/// Reads a texture's pixels again from where they came from (a baked page on disk); nullopt, with
+/// the reason logged, when it cannot.
+using PixelSource = std::function<std::optional<std::vector<uint32_t>>()>;
+
 /// Pixels in memory (RGBA, 8 bits a channel, rows top to bottom); the renderer uploads them when
-/// they change.
+/// they change. A texture with a source reads its pixels only when they are first asked for, and
+/// lets them go once the display holds its own copy: a baked page costs memory only while drawn.
 class Texture {
 public:
     Texture(std::string name, int width, int height, std::vector<uint32_t> pixels);
     const std::string& name() const { return name_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    std::span<const uint32_t> pixels() const { return pixels_; }
+    /// The pixels, read from the source if they were let go; empty when the source failed (it is
+    /// not asked again until the texture is replaced).
+    std::span<const uint32_t> pixels() const;
     /// Replaces the pixels (same size or new); the next draw uploads them.
     void update(int width, int height, std::vector<uint32_t> pixels);
+    /// Replaces the pixels by a source of that size, read when next needed.
+    void updateFromSource(int width, int height, PixelSource source);
+    /// Lets the pixels in memory go when they can be read again; the display calls it after an
+    /// upload.
+    void dropPixels() const;
+    /// Whether the pixels are in memory now.
+    bool pixelsHeld() const { return !pixels_.empty(); }
+    /// Whether the pixels can be read again from a source.
+    bool reloadable() const { return bool(source_); }
     uint64_t version() const { return version_; }
     bool repeat = false;  ///< Tiled sampling (texture offsets and tiling).
 
@@ -47,7 +64,9 @@ public:
 private:
     std::string name_;
     int width_, height_;
-    std::vector<uint32_t> pixels_;
+    mutable std::vector<uint32_t> pixels_;
+    PixelSource source_;
+    mutable bool sourceFailed_ = false;
     uint64_t version_ = 1;
 };
 
@@ -69,6 +88,7 @@ struct SpriteFrame {
 class TextureStore : public System {
 public:
     Texture& create(std::string name, int width, int height, std::vector<uint32_t> pixels);
+    Texture& createFromSource(std::string name, int width, int height, PixelSource source);
     Texture* texture(std::string_view name) const;
     void addSprite(SpriteFrame frame);
     /// A sprite by name ("car/body", "ui/button"); nullptr when there is none.

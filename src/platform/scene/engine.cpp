@@ -5,6 +5,7 @@
 #include "platform/scene/value.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <map>
@@ -68,7 +69,12 @@ Engine::~Engine() {
     guarded(nullptr, [this] { scenes_.unloadAll(); });
     processDestroys();
     // Systems go in reverse order of creation: later ones may use earlier ones.
-    while (!systems_.empty()) systems_.pop_back();
+    while (!systems_.empty()) {
+        std::unique_ptr<System> last = std::move(systems_.back());
+        systems_.pop_back();
+        systemCache_.clear();
+        last.reset();
+    }
     for (auto& fn : shutdown_) fn();
     gCurrent = nullptr;
 }
@@ -86,7 +92,13 @@ void Engine::moveClock(double seconds) {
     if (auto* c = dynamic_cast<FrameClock*>(clock_.get())) c->move(seconds);
 }
 
+size_t Engine::nextSystemSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
 void Engine::addSystem(std::unique_ptr<System> system) {
+    systemCache_.clear();
     systems_.push_back(std::move(system));
     std::stable_sort(systems_.begin(), systems_.end(),
                      [](const auto& a, const auto& b) { return a->order() < b->order(); });
@@ -123,6 +135,7 @@ void Engine::queueDestroy(Object& o) {
 
 void Engine::queueDestroy(Component& c) {
     c.destroyPending_ = true;
+    Object::structureChanged();
     destroyComponents_.emplace_back(&c);
 }
 
@@ -278,6 +291,7 @@ Object& Engine::instantiate(const Object& original, Object* parent) {
     ref.name_ += "(Clone)";
     // Listener counts are rebuilt as components register again.
     if (parent) {
+        Object::structureChanged();
         copy->parent_ = parent;
         copy->setScene(parent->scene_);
         parent->children_.push_back(std::move(copy));

@@ -88,18 +88,25 @@ public:
 
     template <class T>
     T& system() {
-        for (auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return *t;
+        if (T* found = findSystem<T>()) return *found;
         auto owned = std::make_unique<T>();
         T& ref = *owned;
         addSystem(std::move(owned));
         return ref;
     }
+    /// The system that is a T, or nullptr. Systems are looked up on every frame, so each answer is
+    /// kept until the list of systems changes.
     template <class T>
     T* findSystem() const {
+        const size_t slot = systemSlot<T>();
+        if (slot < systemCache_.size() && systemCache_[slot].known)
+            return static_cast<T*>(systemCache_[slot].system);
+        T* found = nullptr;
         for (auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(s.get()))) break;
+        if (slot >= systemCache_.size()) systemCache_.resize(slot + 1);
+        systemCache_[slot] = {found, true};
+        return found;
     }
     void addSystem(std::unique_ptr<System> system);
 
@@ -144,6 +151,17 @@ private:
     Random random_;
     std::unique_ptr<Clock> clock_;
     std::vector<std::unique_ptr<System>> systems_;
+    struct CachedSystem {
+        void* system = nullptr;  ///< The T* found, as void* so that any base layout casts back.
+        bool known = false;
+    };
+    mutable std::vector<CachedSystem> systemCache_;  ///< By systemSlot<T>().
+    static size_t nextSystemSlot();
+    template <class T>
+    static size_t systemSlot() {
+        static const size_t slot = nextSystemSlot();
+        return slot;
+    }
     std::vector<Ref<Component>> starts_;
     std::vector<Component*> listed_;
     bool listDirty_ = false;

@@ -78,6 +78,7 @@ void Object::setScene(Scene* scene) {
 }
 
 std::unique_ptr<Object> Object::detach() {
+    structureChanged();
     if (parent_) {
         auto& siblings = parent_->children_;
         auto it = std::find_if(siblings.begin(), siblings.end(),
@@ -150,6 +151,7 @@ void Object::setSiblingIndex(int index) {
 Object& Object::addChild(std::string name) {
     auto child = std::make_unique<Object>(std::move(name));
     Object& ref = *child;
+    structureChanged();
     child->parent_ = this;
     child->setScene(scene_);
     children_.push_back(std::move(child));
@@ -317,6 +319,7 @@ void Object::setWorldQuietly(Vec2 position, float degrees) {
 void Object::attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
+    structureChanged();
     components_.push_back(std::move(c));
     if (!activeInHierarchy_) return;
     raw->awoken_ = true;
@@ -367,12 +370,14 @@ bool Object::broadcastMessage(std::string_view name, const std::any& arg) {
 void Object::destroy() {
     if (destroyPending_) return;
     destroyPending_ = true;
+    structureChanged();
     engine().queueDestroy(*this);
 }
 
 void Object::destroyNow() {
     Engine& e = engine();
     destroyPending_ = true;
+    structureChanged();
     refreshActive(false);
     forEachInTree([&](Object& o) {
         o.destroyPending_ = true;

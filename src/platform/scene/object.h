@@ -147,9 +147,16 @@ public:
     void destroy();
     bool destroyPending() const { return destroyPending_; }
 
+    /// Moves on whenever any object gains or loses a parent, a child or a component, so that what
+    /// is worked out from the shape of the tree can be kept while it stays the same.
+    static uint64_t structureVersion() { return structureVersion_; }
+
     Engine& engine() const;
 
 private:
+    static void structureChanged() { ++structureVersion_; }
+    static inline uint64_t structureVersion_ = 0;
+
     friend class Component;
     friend class Scene;
     friend class SceneManager;

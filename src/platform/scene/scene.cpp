@@ -19,6 +19,7 @@ void Scene::adopt(std::unique_ptr<Object> root, int index) {
     const size_t at = index < 0 ? roots_.size() : std::min(size_t(index), roots_.size());
     roots_.insert(roots_.begin() + long(at), std::move(root));
     ref.setScene(this);
+    Object::structureChanged();
     ref.parent_ = nullptr;
     ref.refreshActive(loaded_);
 }

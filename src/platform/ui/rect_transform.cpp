@@ -19,18 +19,24 @@ void RectTransform::awake() {
     lastLocal_ = object().localPosition();
 }
 
-static bool isCanvasRoot(const Object& o) {
-    const Canvas* c = o.get<Canvas>();
-    return c && c->isRoot();
+const RectTransform::Place& RectTransform::place() const {
+    if (place_.version == Object::structureVersion()) return place_;
+    Place found;
+    const Canvas* own = object().get<Canvas>();
+    if (own && own->isRoot()) {
+        found.rootCanvas = own;
+    } else if (Object* p = object().parent()) {
+        found.parent = p->get<RectTransform>();
+        // A canvas makes its rectangle when its first element asks for it.
+        if (!found.parent && p->get<Canvas>()) found.parent = &p->getOrAdd<RectTransform>();
+    }
+    found.version = Object::structureVersion();  // after the rectangle a canvas may have made
+    place_ = found;
+    return place_;
 }
 
 RectTransform* RectTransform::parentRect() const {
-    if (isCanvasRoot(object())) return nullptr;
-    Object* p = object().parent();
-    if (!p) return nullptr;
-    if (RectTransform* rt = p->get<RectTransform>()) return rt;
-    // A canvas makes its rectangle when its first element asks for it.
-    return p->get<Canvas>() ? &p->getOrAdd<RectTransform>() : nullptr;
+    return place().parent;
 }
 
 Canvas* RectTransform::canvas() const {
@@ -43,8 +49,8 @@ Canvas* RectTransform::canvas() const {
 Rect RectTransform::rect() const {
     Vec2 size;
     Vec2 piv = pivot;
-    if (isCanvasRoot(object())) {
-        size = object().get<Canvas>()->size();
+    if (const Canvas* root = place().rootCanvas) {
+        size = root->size();
         piv = Vec2(0.5f);
     } else {
         const RectTransform* parent = parentRect();
@@ -87,7 +93,8 @@ Vec2 RectTransform::localPivot() const {
 
 Affine RectTransform::toCanvas() const {
     const Object& o = object();
-    if (isCanvasRoot(o)) return Affine::trs(o.get<Canvas>()->size() * 0.5f, 0.0f, Vec2(1.0f));
+    if (const Canvas* root = place().rootCanvas)
+        return Affine::trs(root->size() * 0.5f, 0.0f, Vec2(1.0f));
     const Affine local = Affine::trs(localPivot(), o.localRotation(), o.localScale());
     const RectTransform* parent = parentRect();
     return parent ? parent->toCanvas() * local : local;

@@ -57,6 +57,15 @@ private:
 
     /// The object's local position as this component last wrote it; another value means the
     /// transform was moved by other code.
+    /// What the tree around it says, kept while the tree keeps its shape: the parent's rectangle,
+    /// and the canvas when this is a root canvas's own rectangle.
+    struct Place {
+        uint64_t version = ~uint64_t(0);
+        RectTransform* parent = nullptr;
+        const Canvas* rootCanvas = nullptr;
+    };
+    const Place& place() const;
+    mutable Place place_;
     Vec2 lastLocal_{0.0f};
     bool synced_ = false;
 };

@@ -272,6 +272,7 @@ zx::DriveResult startArena(zx::Driver& d, int arena) {
         return zx::DriveResult::fail(
             fmt::format("{} rubies do not pay arena {}'s fee of {}", shop.currency, arena, fee));
     shop.collBoxes = 0;
+    shop.forward = true;  // as the map's arena cell sets it
     shop.arena = true;
     shop.ArenaNumber = arena;
     shop.currency -= fee;
@@ -364,6 +365,7 @@ private:
             if (row.tries >= tries) {
                 if (!measuring()) return failRow(row, fmt::format("lost {} times", row.tries));
                 row.result = ended.ok() ? "lost" : "stuck";
+                if (!ended.ok()) row.purchases = ended.error;
                 rows_.push_back(row);
                 return {};
             }

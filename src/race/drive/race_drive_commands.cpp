@@ -153,6 +153,10 @@ zx::DriveResult startRace(zx::Driver& d, int p, int l, LevelDifficult difficulty
     if (!d.engine().scenes().exists(scene))
         return zx::DriveResult::fail(fmt::format("no level scene {}", scene));
 
+    // As the map's level cell does: the car drives forwards, whichever way an arena fight left
+    // it, and the race is no arena fight.
+    Progress::shop().forward = true;
+    Progress::shop().arena = false;
     save::Levels& levels = Progress::levels();
     levels.Pack(p).isOpen = true;
     levels.Pack(p).Level(l).isOpen = true;

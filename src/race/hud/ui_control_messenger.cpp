@@ -85,18 +85,10 @@ void UIControlMessenger::bindButtons() {
 void UIControlMessenger::InitControlls(Action rotateLeft, Action rotateRight, Action rotateStop,
                                        Action turbo, Action turboStop, Action fire,
                                        Action topRightButton) {
-    if (init) {
-        zx::log::warn("{} already is inited but you try do that!", object().name());
+    if (!bindActions(object().name(), std::move(rotateLeft), std::move(rotateRight),
+                     std::move(rotateStop), std::move(turbo), std::move(turboStop), std::move(fire),
+                     std::move(topRightButton)))
         return;
-    }
-    onRotateLeft = std::move(rotateLeft);
-    onRotateRight = std::move(rotateRight);
-    onRotateStop = std::move(rotateStop);
-    onPower = std::move(turbo);
-    onPowerStop = std::move(turboStop);
-    onFire = std::move(fire);
-    onTopRightButton = std::move(topRightButton);
-    init = true;
     if (buttonPause) buttonPause->clicked.add([this] { run(onTopRightButton); }, this);
     _offPressed = true;
 }

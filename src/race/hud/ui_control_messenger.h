@@ -5,6 +5,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/object.h"
 #include "platform/scene/ref.h"
+#include "race/hud/drive_actions.h"
 
 #include <functional>
 #include <string>
@@ -18,10 +19,8 @@ namespace game {
 
 class UIButtonControl;
 
-class UIControlMessenger : public zx::Component {
+class UIControlMessenger : public zx::Component, public DriveActions {
 public:
-    using Action = std::function<void()>;
-
     zx::Ref<UIButtonControl> buttonTiltLeft, buttonTiltRight, buttonPower, buttonWeapon;
     zx::Ref<zx::Button> buttonPause;
     /// Icon variants of the turbo and bomb buttons.
@@ -30,9 +29,6 @@ public:
     std::string SHOW_ANIM = "hud_sow";
     std::string HIDE_ANIM = "hud_hide";
 
-    Action onRotateLeft, onRotateRight, onRotateStop, onPower, onPowerStop, onFire, onFireStop,
-        onTopRightButton;
-    bool init = false;
     /// The turbo button is not held.
     bool _offPressed = true;
     /// Last enabled state of tilt left, tilt right, turbo and bomb.

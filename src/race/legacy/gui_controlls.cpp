@@ -1,6 +1,5 @@
 #include "race/legacy/gui_controlls.h"
 
-#include "platform/device/log.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/image.h"
 
@@ -73,18 +72,9 @@ void GUIControllsMessenger::onEnable() {
 void GUIControllsMessenger::InitControlls(Action rotateLeft, Action rotateRight, Action rotateStop,
                                           Action turbo, Action turboStop, Action fire,
                                           Action topRight) {
-    if (init) {
-        zx::log::warn("{} already is inited but you try do that!", object().name());
-        return;
-    }
-    onRotateLeft = std::move(rotateLeft);
-    onRotateRight = std::move(rotateRight);
-    onRotateStop = std::move(rotateStop);
-    onPower = std::move(turbo);
-    onPowerStop = std::move(turboStop);
-    onFire = std::move(fire);
-    onTopRightButton = std::move(topRight);
-    init = true;
+    bindActions(object().name(), std::move(rotateLeft), std::move(rotateRight),
+                std::move(rotateStop), std::move(turbo), std::move(turboStop), std::move(fire),
+                std::move(topRight));
 }
 
 void GUIControllsMessenger::showButtons(bool visible) {

@@ -3,6 +3,7 @@
 // button squashed while held and its picture greyed while disabled.
 #pragma once
 
+#include "race/hud/drive_actions.h"
 #include "race/hud/ui_button_control.h"
 
 #include <functional>
@@ -44,15 +45,10 @@ private:
     bool delegatesAdded_ = false;
 };
 
-class GUIControllsMessenger : public zx::Component {
+class GUIControllsMessenger : public zx::Component, public DriveActions {
 public:
-    using Action = std::function<void()>;
-
     zx::Ref<GUIControllsButton> buttonTiltLeft, buttonTiltRight, buttonPower, buttonWeapon;
     zx::Ref<zx::Object> topLeftBtn;
-    Action onRotateLeft, onRotateRight, onRotateStop, onPower, onPowerStop, onFire, onFireStop,
-        onTopRightButton;
-    bool init = false;
 
     void fields(zx::Fields& f) override;
     void handlers(zx::Handlers& h) override;

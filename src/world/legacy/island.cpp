@@ -17,6 +17,11 @@ void Island::fields(zx::Fields& f) {
         "isRoad", isRoad)("roadHeight", roadHeight);
 }
 
+void Island::handlers(zx::Handlers& h) {
+    h("CreateMesh", [this] { CreateMesh(); })("SmoothMesh", [this] { SmoothMesh(); })(
+        "AddTop", [this] { AddTop(); });
+}
+
 zx::Vec2 Island::BezierQuad::Eval(float t) const {
     const float u = 1 - t;
     return u * u * coordinates[0] + 2 * u * t * coordinates[1] + t * t * coordinates[2];

@@ -35,6 +35,8 @@ public:
     float roadHeight = 10;
 
     void fields(zx::Fields& f) override;
+    /// The authoring buttons: "CreateMesh", "SmoothMesh" and "AddTop".
+    void handlers(zx::Handlers& h) override;
 
     void CreateMesh();
     void SmoothMesh();

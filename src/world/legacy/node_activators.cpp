@@ -12,6 +12,7 @@
 #include "platform/scene/registry.h"
 #include "platform/storage/resources.h"
 #include "world/legacy/ground_decor.h"
+#include "world/legacy/shadow.h"
 
 #include <algorithm>
 
@@ -362,6 +363,8 @@ void DynamicObjectsActivator::dress(Node& node, zx::Object& o) {
         body->setType(node.rigidBodyMass == 0 ? zx::BodyType::Static : zx::BodyType::Dynamic);
         if (node.rigidBodyMass > 0) body->setMass(node.rigidBodyMass);
     }
+    if (auto* shadow = o.get<Shadow>())
+        shadow->Set(node.shadowSize, Shadow::ShadowType(int(node.shadowType)));
     if (auto* actor = o.get<ObjectActor>()) {
         actor->Health = node.health;
         actor->CollisionSound = node.snd_collision;
@@ -458,6 +461,8 @@ void ConstructionsObjectsActivator::remove(Active& a) {
 
 void AIActivator::CreateStack(int pack, zx::Object& holder) {
     pool = makePool("Enemy " + std::to_string(pack), holder, kPoolSize);
+    for (const zx::Ref<zx::Object>& enemy : pool)
+        if (enemy) enemy->getOrAdd<Shadow>().Set(kEnemyShadowSize, Shadow::ShadowType::FixedSize);
 }
 
 void AIActivator::Restart(std::vector<Node>& list) {

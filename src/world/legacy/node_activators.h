@@ -165,6 +165,8 @@ class AIActivator : public NodeActivator<xmlClassTemplate::AIObjectNode> {
 public:
     using Node = xmlClassTemplate::AIObjectNode;
     static constexpr int kPoolSize = 10;
+    /// Each prepared enemy casts a blob shadow of this size.
+    static constexpr float kEnemyShadowSize = 1.1f;
 
     void CreateStack(int pack, zx::Object& holder);
     /// Loads the nodes, then on the harder difficulties raises enemy kinds in the working copy.

@@ -8,6 +8,7 @@
 #include "core/audio/audio.h"
 #include "core/config/level_difficulty_settings.h"
 #include "core/game/game.h"
+#include "core/pool/pool.h"
 #include "enemies/bosses/mini_game_omnomnom.h"
 #include "enemies/car2d_ai_controller.h"
 #include "platform/render/atlas_loader.h"
@@ -50,6 +51,19 @@ struct DuelTest : CarTest {
         run(1.5);
         return car;
     }
+    /// The race's side of the duel's trigger, in place of the race scene: it keeps the health to
+    /// give back and notes when the curtain would open.
+    CarRaceLink& standInRace() {
+        CarRaceLink& link = CarRaceLink::current();
+        link.miniGameOpens = [this] { curtainOpened = true; };
+        link.miniGameTriggered = [](float health) {
+            RaceLogic::instance().MGplay = true;
+            RaceLogic::instance().THealthVal = health;
+        };
+        return link;
+    }
+    bool curtainOpened = false;
+
     Car2DAIController& enemy(const char* name, zx::Vec2 at) {
         zx::Object* o = engine.system<zx::Resources>().instantiate("enemy_04_smarty");
         o->setName(name);
@@ -157,13 +171,7 @@ TEST_F(DuelTest, ALossKillsTheCarAndBringsTheMusicBack) {
 TEST_F(DuelTest, TheRaceEndingBeforeTheDuelOpensGivesTheHealthBack) {
     Car2DController& car = racingCar();
     RaceLogic& race = RaceLogic::instance();
-    CarRaceLink& link = CarRaceLink::current();
-    bool opened = false;
-    link.miniGameOpens = [&] { opened = true; };
-    link.miniGameTriggered = [&](float health) {
-        race.MGplay = true;
-        race.THealthVal = health;
-    };
+    CarRaceLink& link = standInRace();
     link.miniGameCancelled = [&] {
         race.MGplay = false;
         car.HealthModule().gauge().setValue(race.THealthVal);
@@ -174,9 +182,36 @@ TEST_F(DuelTest, TheRaceEndingBeforeTheDuelOpensGivesTheHealthBack) {
     ASSERT_TRUE(race.MGplay);
     Game::OnStateChange(Game::gameState::Finish);
     run(1.5);
-    EXPECT_FALSE(opened);
+    EXPECT_FALSE(curtainOpened);
     EXPECT_FALSE(race.MGplay);
     EXPECT_FLOAT_EQ(car.HealthModule().gauge().Value(), health);
+}
+
+// A burrito's sauce shots are what fill the meter: the shots that reach the car open the duel.
+TEST_F(DuelTest, ABurritosSauceShotsOpenTheDuel) {
+    Game::OnStateChange(Game::gameState::Race);
+    Pool::instance().Init();  // the guns' shots
+    Car2DController& car = racingCar();
+    car.EngineModule().Break(true);
+    RaceLogic& race = RaceLogic::instance();
+    standInRace();
+    auto& debuff = LevelDifficultySettings::instance().debuff;
+    debuff.percentDamageBullet = 0.5f;  // two shots fill the meter
+    debuff.percentOnOmnomnom = 1;
+    zx::Object* o = engine.system<zx::Resources>().instantiate("enemy_07_BuritoCar_ketchup");
+    o->setName("enemy_07_BuritoCar_ketchup");
+    o->setPosition({-9, 0.15f});
+    engine.frame();
+    auto& burrito = *o->get<Car2DAIController>();
+    burrito.Init(&car.object());
+    RaceManager::instance().activeAIs.emplace_back(burrito);
+
+    for (double t = 0; t < 20 && !race.MGplay; t += 1.0 / 60) engine.frame();
+    ASSERT_TRUE(race.MGplay) << "the sauce filled the meter";
+    EXPECT_GE(car.percentDebuff, debuff.percentOnOmnomnom);
+    EXPECT_GT(race.THealthVal, 0) << "the health to give back after a won duel";
+    run(1.1);
+    EXPECT_TRUE(curtainOpened) << "a second later the curtain opens";
 }
 
 }  // namespace

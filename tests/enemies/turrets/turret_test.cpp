@@ -1,5 +1,5 @@
 // Turret shells in flight and the turrets that fire them: range, the boss game's silence, hits
-// that count once, and the car turret's aiming arcs.
+// that count once, and the car turret's aiming arcs and showing.
 #include "car/car_fixture.h"
 
 #include "car/modules/health_module.h"
@@ -7,6 +7,7 @@
 #include "enemies/turrets/turel_ai_script.h"
 #include "enemies/turrets/turel_logic.h"
 #include "enemies/turrets/turel_script.h"
+#include "platform/render/sprite_renderer.h"
 #include "race/controller/race_logic.h"
 #include "race/controller/race_manager.h"
 
@@ -162,6 +163,26 @@ TEST_F(TurretTest, TheCarTurretAimsWithinTheForwardAndBackwardArcs) {
         float raw, aim;
     } cases[] = {{60, 45}, {-60, -45}, {30, 30}, {100, 135}, {-100, -135}, {170, 170}, {180, 180}};
     for (const Case& c : cases) EXPECT_FLOAT_EQ(t.clampedAim(c.raw), c.aim) << c.raw;
+}
+
+TEST_F(TurretTest, TheCarShowsAndHidesItsBareTurretsOnly) {
+    Car2DController& car = playerCar();
+    zx::Object& roof = *car.object().findChild("Turret");
+    // A turret drawn by a sprite of its own is part of the car's look and keeps its state.
+    zx::Object& painted = scene().create("PaintedTurret");
+    painted.setParent(&car.object());
+    painted.add<TurelScript>();
+    painted.add<zx::SpriteRenderer>();
+    ASSERT_FALSE(roof.activeSelf()) << "the roof turret is hidden until shown";
+
+    car.ShowTurel();
+    EXPECT_TRUE(roof.activeSelf()) << "shown, inactive as it was";
+    EXPECT_TRUE(painted.activeSelf());
+    car.HideTurel();
+    EXPECT_FALSE(roof.activeSelf());
+    EXPECT_TRUE(painted.activeSelf()) << "one with its own sprite stays";
+    car.ShowTurel();
+    EXPECT_TRUE(roof.activeSelf()) << "and shows again";
 }
 
 }  // namespace

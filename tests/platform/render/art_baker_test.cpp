@@ -72,8 +72,10 @@ sprites:
     ASSERT_NE(bolt, nullptr);
     EXPECT_EQ(bolt->size, Vec2(16, 16));
     EXPECT_EQ(bolt->pivot, Vec2(0.5f, 0.5f));
-    // The region holds the bolt's green and nothing of its neighbours.
+    // The page is read from its file only when its pixels are first wanted.
     const Texture& page = *bolt->texture;
+    EXPECT_FALSE(page.pixelsHeld());
+    // The region holds the bolt's green and nothing of its neighbours.
     const int x0 = int(std::lround(bolt->uvMin.x * page.width()));
     const int y0 = int(std::lround(bolt->uvMin.y * page.height()));
     for (int y = y0; y < y0 + 16; ++y)
@@ -111,6 +113,58 @@ TEST_F(BakerTest, BadSourcesFailWithTheFileAndTheReason) {
         EXPECT_NE(messages.find(c.expected), std::string::npos) << messages;
         EXPECT_FALSE(fs::exists(root / "out" / "fixture.atlas"));
     }
+}
+
+TEST_F(BakerTest, APageUnlikeItsSheetIsReportedWhenFirstRead) {
+    write("parts.svg", kDrawing);
+    write("atlas.yaml", "sprites:\n  - {file: parts.svg}\n");
+    ASSERT_EQ(bake(), 0) << messages;
+    const fs::path sheet = root / "out" / "fixture.atlas";
+    std::stringstream text;
+    text << std::ifstream(sheet).rdbuf();
+    std::string changed = text.str();
+    const auto page = changed.find("page fixture_0.png ");
+    ASSERT_NE(page, std::string::npos) << changed;
+    changed.insert(changed.find(' ', page + 19), "0");  // ten times as wide as the picture
+    std::ofstream(sheet) << changed;
+    ASSERT_TRUE(loadAtlas(store(), sheet.string()));
+    const Texture& t = *store().sprite("fixture/parts")->texture;
+    EXPECT_TRUE(t.pixels().empty());
+    EXPECT_TRUE(t.pixels().empty());
+    EXPECT_EQ(log::errorCount(), 1);  // reported once, not at every draw
+    log::resetErrorCount();
+}
+
+TEST(TextureTest, ASourcedTextureReadsOnDemandAndLetsGoOnlyWhatItCanReadAgain) {
+    int reads = 0;
+    Texture sourced("page", 0, 0, {});
+    sourced.updateFromSource(2, 1, [&]() -> std::optional<std::vector<uint32_t>> {
+        ++reads;
+        return std::vector<uint32_t>{1, 2};
+    });
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(sourced.pixels().size(), 2u);
+    EXPECT_EQ(sourced.pixels()[1], 2u);
+    EXPECT_EQ(reads, 1);
+    sourced.dropPixels();
+    EXPECT_FALSE(sourced.pixelsHeld());
+    EXPECT_EQ(sourced.pixels()[0], 1u);
+    EXPECT_EQ(reads, 2);
+
+    Texture drawn("text", 1, 1, std::vector<uint32_t>{7});
+    drawn.dropPixels();  // nothing to read it again from: it stays
+    ASSERT_EQ(drawn.pixels().size(), 1u);
+    EXPECT_EQ(drawn.pixels()[0], 7u);
+
+    int failures = 0;
+    Texture broken("gone", 0, 0, {});
+    broken.updateFromSource(1, 1, [&]() -> std::optional<std::vector<uint32_t>> {
+        ++failures;
+        return std::nullopt;
+    });
+    EXPECT_TRUE(broken.pixels().empty());
+    EXPECT_TRUE(broken.pixels().empty());
+    EXPECT_EQ(failures, 1);
 }
 
 TEST_F(BakerTest, MalformedSheetIsReportedWithItsLine) {

@@ -83,6 +83,30 @@ std::vector<std::string> names(const std::vector<Renderer*>& renderers) {
     return out;
 }
 
+TEST_F(RenderTest, ABakedPageIsReadWhenDrawnAndLetGoWhenIdle) {
+    Display& d = display(64, 36);
+    ASSERT_GT(loadBakedArt(store()), 0);
+    camera({0, 0}, 2.0f);
+    Object& car = scene().create("Car");
+    car.add<SpriteRenderer>().sprite = "car/body";
+    const Texture& page = *store().sprite("car/body")->texture;
+    EXPECT_FALSE(page.pixelsHeld());  // nothing is read before it is drawn
+    renders().drawEachFrame = true;
+
+    engine.frame();
+    EXPECT_TRUE(d.holds(page));
+    EXPECT_FALSE(page.pixelsHeld());  // the display's copy is the only one
+
+    car.setActive(false);
+    for (uint64_t i = 0; i < Display::kIdleFrames + 60; ++i) engine.frame();
+    EXPECT_FALSE(d.holds(page));
+
+    car.setActive(true);
+    engine.frame();
+    EXPECT_TRUE(d.holds(page));
+    renders().drawEachFrame = false;
+}
+
 TEST_F(RenderTest, SortsByLayerThenOrderThenListingAndCullsByMaskAndBounds) {
     boxSprite(store());
     Camera& cam = camera();

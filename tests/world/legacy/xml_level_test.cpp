@@ -8,6 +8,7 @@
 #include "platform/storage/resources.h"
 #include "world/legacy/level_builder.h"
 #include "world/legacy/node_activators.h"
+#include "world/legacy/shadow.h"
 #include "world/world_fixture.h"
 
 #include <gtest/gtest.h>
@@ -255,6 +256,31 @@ TEST_F(XmlLevel, TheShippedLevelBuildsAndStreamsItsGroundAroundTheCamera) {
     EXPECT_FALSE(builder.groundActivator->active.empty());
     EXPECT_EQ(builder.levelNodeInput->l_ground.size(), 19u);
     EXPECT_EQ(zx::log::errorCount(), 0);
+}
+
+TEST_F(XmlLevel, PropsCastTheShadowOfTheirNodeAndEnemiesAFixedOne) {
+    engine.addSystem(std::make_unique<zx::Resources>());
+    LevelBuilder& builder = scene().create("Builder").add<LevelBuilder>();
+    builder.StartBuilding(1, 1, {});
+    engine.frame();
+    ASSERT_TRUE(builder.dynamicActivator && builder.aiActivator);
+    DynamicObjectsActivator& props = *builder.dynamicActivator;
+    props.cameraX = [] { return 34.0f; };
+    props.step();
+    ASSERT_FALSE(props.active.empty());
+    for (const auto& entry : props.active) {
+        const Shadow* shadow = entry.object->get<Shadow>();
+        ASSERT_TRUE(shadow);
+        EXPECT_EQ(shadow->size, entry.node->shadowSize);
+        EXPECT_EQ(int(shadow->shadowType), int(entry.node->shadowType));
+    }
+    ASSERT_FALSE(builder.aiActivator->pool.empty());
+    for (const zx::Ref<zx::Object>& enemy : builder.aiActivator->pool) {
+        const Shadow* shadow = enemy->get<Shadow>();
+        ASSERT_TRUE(shadow);
+        EXPECT_EQ(shadow->size, AIActivator::kEnemyShadowSize);
+        EXPECT_EQ(shadow->shadowType, Shadow::ShadowType::FixedSize);
+    }
 }
 
 }  // namespace
