@@ -54,6 +54,13 @@ TEST_F(Fuel, WholePeriodsRefillAndTheRestIsLost) {
     EXPECT_EQ(GameEnergyLogic::GetEnergy(), 50) << "never past the maximum";
 }
 
+TEST_F(Fuel, AStoredMeterBelowEmptyIsReadAsEmptyAndRefills) {
+    stored(-999999999, 2 * 180);
+    engine.frame();
+    EXPECT_EQ(GameEnergyLogic::GetEnergy(), 2);
+    EXPECT_EQ(Progress::gameEnergy().energy, 2);
+}
+
 TEST_F(Fuel, RefillGoesOnOverNewYear) {
     engine.moveClock(localSeconds(2027, 1, 1, 0, 4, 0) - nowLocal());
     Progress::gameEnergy().energy = 10;

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 
 using namespace game;
@@ -278,4 +280,41 @@ TEST_F(SavePersistence, FuelRefillsAcrossARestartOverNewYear) {
     GameEnergyLogic::Init();
     s.engine->frame();
     EXPECT_EQ(GameEnergyLogic::GetEnergy(), 42);
+}
+
+TEST_F(SavePersistence, EachSectionDamagedInTurnIsKeptAsideAndTheOthersRead) {
+    const auto truncated = [](const std::string& text) { return text.substr(0, text.size() / 2); };
+    const auto garbage = [](const std::string&) { return std::string("\x01\xff<<\0>>&;", 9); };
+    const auto empty = [](const std::string&) { return std::string(); };
+    const std::function<std::string(const std::string&)> damages[] = {truncated, garbage, empty};
+    for (const char* damaged : kKeys)
+        for (const auto& damage : damages) {
+            SCOPED_TRACE(damaged);
+            zx::test::TempFolder folder;
+            std::map<std::string, std::string> before;
+            std::string bad;
+            {
+                Session s(folder.path());
+                Progress::levels().Pack(1).Level(4).isOpen = true;
+                Progress::shop().currency = 321;
+                Progress::Save();
+                for (const char* key : kKeys) before[key] = s.store().getString(key);
+                bad = damage(before[damaged]);
+                s.store().setString(damaged, bad);
+            }
+            WarningCounter warnings;
+            Session s(folder.path());
+            Progress::GetInstance();
+            Progress::Save();
+            s.engine->frame();
+            ASSERT_EQ(warnings.lines.size(), 1u);
+            EXPECT_NE(warnings.lines[0].find(damaged), std::string::npos);
+            EXPECT_EQ(s.store().getString(std::string(damaged) + "+damaged"), bad);
+            for (const char* key : kKeys) {
+                if (std::string_view(key) != damaged) {
+                    EXPECT_EQ(s.store().getString(key), before[key]) << key;
+                }
+            }
+            EXPECT_EQ(zx::log::errorCount(), 0);
+        }
 }

@@ -63,7 +63,8 @@ void GameEnergyLogic::awake() {
     barrel.maxVolume = float(energyConfig.maximum);
 
     const Progress::GameEnergy& stored = Progress::gameEnergy();
-    float volume = float(stored.energy);
+    // A stored meter below empty cannot come from play; it is read as empty, so refills go on.
+    float volume = float(std::max(stored.energy, 0));
     if (stored.isInfinite && volume < barrel.maxVolume) volume = barrel.maxVolume;
     // Fuel above the maximum (from packs) is kept apart, as when it was added.
     barrel.volume = std::min(volume, barrel.maxVolume);

@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# Starts on one data folder, each killed (SIGKILL) at a random moment while it buys in the garage,
+# races and saves: every next start must load with nothing damaged and hold at least what was last
+# saved whole. A run counts its whole saves in `shop.tickets`, which no play touches, and prints the
+# value after each save has finished; the next start must find a value between that and the last
+# one it set. A run's counts start at its round's hundred, set with the garage's reset, so any
+# count above that was saved after the car was bought.
+#
+#   kill_restarts.sh DRIVE [SEED] [COUNT]
+set -euo pipefail
+drive="$1"
+seed="${2:-1}"
+count="${3:-4}"
+data="$(mktemp -d)"
+trap 'rm -rf "$data"' EXIT
+mkdir "$data/game"
+RANDOM="$seed"
+
+fail() {  # REASON
+    echo "FAILED: start $round: $1"
+    cat "$data/out.log"
+    exit 1
+}
+
+# One run's script: it reports what it loaded, buys the second car by taps, then races and makes a
+# whole save (a scene load) with a higher count, again and again.
+script() {  # BASE
+    local base="$1"
+    cat <<EOF
+skip-intro
+get shop.tickets
+get shop.carData.Cars.list.1.IsBought
+set shop.tutorialLab false
+set shop.tutorialLabUpg false
+set shop.tutorialLabBomb false
+set shop.tutorialLabGuns false
+set shop.tutorialLabGadget false
+set levels._pack.1._level.1.stars 3
+set levels._pack.1._level.2.stars 3
+set levels._pack.1._level.3.stars 3
+set levels._pack.1._level.4.stars 3
+set levels._pack.1._level.5.stars 3
+set levels._pack.1._level.6.stars 3
+set levels._pack.1._level.7.stars 3
+set shop.currency 20000
+set shop.carData.Cars.list.1.IsBought false
+set shop.carData.CurrentCarName Bettlee
+set shop.activeCar 0
+set shop.tickets $base
+until visible Cell_1_1
+tap TopPanel/Menu/Garage
+until scene LAB 10
+until visible LabRoot/Canvas/TabBar/Gadgets 10
+wait 5
+drag LabRoot/Canvas/DragSurface -400 0
+wait 2
+tap LabRoot/Canvas/Platforms/Platform_1/Buy/Func/BuyCar
+wait 2
+expect shop.carData.Cars.list.1.IsBought true
+EOF
+    for n in $(seq 1 6); do
+        echo "set shop.tickets $((base + n))"
+        echo "open Levels"
+        echo "get shop.tickets"
+        echo "race 1 $((n % 3 + 1)) easy"
+        echo "wait 0.$((RANDOM % 9 + 1))"
+    done
+}
+
+confirmed=0  # the count last printed after a whole save
+highest=0    # the count last set
+killed=0
+for round in $(seq 1 "$count"); do
+    base=$((round * 100))
+    script "$base" >"$data/run.drive"
+    # A day on for each start, so the fuel is full again.
+    now="$(date -u -d "@$((1798286400 + round * 86400))" +%Y-%m-%dT%H:%M:%S)"
+    stdbuf -oL "$drive" --seed "$seed" --now "$now" --data-dir "$data/game" "$data/run.drive" >"$data/out.log" 2>&1 &
+    pid=$!
+    # Anywhere from the start to well past the purchase, in steps of a hundredth of a second.
+    sleep "$((RANDOM % 7)).$((RANDOM % 100))"
+    if kill -KILL "$pid" 2>/dev/null; then
+        killed=$((killed + 1))
+        wait "$pid" 2>/dev/null || true
+    elif ! wait "$pid"; then
+        fail "the run ended before it was killed"
+    fi
+
+    # The values this run read at its start are its first two printed lines.
+    mapfile -t values < <(grep -E '^([0-9]+|true|false)$' "$data/out.log")
+    if [ "${#values[@]}" -ge 2 ]; then
+        loaded="${values[0]}"
+        if [ "$loaded" -lt "$confirmed" ] || [ "$loaded" -gt "$highest" ]; then
+            fail "loaded count $loaded, expected from $confirmed to $highest"
+        fi
+        if [ $((loaded % 100)) -ne 0 ] && [ "${values[1]}" != true ]; then
+            fail "count $loaded was saved after the car was bought, but the car was lost"
+        fi
+        if grep -qE 'cannot be read|moved to|no readable copy' "$data/out.log"; then
+            fail "the save was damaged"
+        fi
+        # Counts this run saved whole and printed afterwards.
+        for v in "${values[@]:2}"; do
+            case "$v" in
+            true | false) ;;
+            *) confirmed="$v" ;;
+            esac
+        done
+    fi
+    # A run killed before it printed anything may still have saved its counts.
+    highest=$((base + 6))
+done
+
+# A last start must load cleanly and hold the last whole save.
+printf 'skip-intro\nget shop.tickets\n' >"$data/run.drive"
+round=last
+"$drive" --seed "$seed" --now "$now" --data-dir "$data/game" "$data/run.drive" >"$data/out.log" 2>&1 || fail "did not start"
+loaded="$(grep -E '^[0-9]+$' "$data/out.log" | head -1)"
+if [ "$loaded" -lt "$confirmed" ] || [ "$loaded" -gt "$highest" ]; then
+    fail "loaded count $loaded, expected from $confirmed to $highest"
+fi
+echo "ok: $count starts, $killed killed, last whole save $confirmed, loaded $loaded"
