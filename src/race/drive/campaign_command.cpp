@@ -24,6 +24,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -91,7 +92,7 @@ int killsSoFar() {
 int healthLeft() {
     if (!RaceLogic::HasInstance() || !RaceLogic::instance().car) return 0;
     Barrel& health = RaceLogic::instance().car->HealthModule().gauge();
-    return health.MaxValue > 0 ? int(100 * health.Value() / health.MaxValue + 0.5f) : 0;
+    return health.MaxValue > 0 ? int(std::lround(100 * health.Value() / health.MaxValue)) : 0;
 }
 
 /// Runs one command of the script language.
