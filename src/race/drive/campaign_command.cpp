@@ -81,6 +81,7 @@ struct Row {
     int health = 0;  ///< Share of the car's health left at the end, per cent.
     int stars = 0;
     std::string purchases;
+    float endX = 0;  ///< Where the car was when the race ended.
 };
 
 /// Enemies killed so far in races.
@@ -309,6 +310,7 @@ zx::DriveResult awaitOutcome(zx::Driver& d, RaceLogic::Outcome& outcome, Row& ro
     outcome = RaceLogic::instance().outcome();
     row.seconds = d.engine().time().time() - start;
     row.health = healthLeft();
+    if (RaceLogic::instance().car) row.endX = RaceLogic::instance().car->object().position().x;
     d.runSeconds(kAfterRace);
     row.kills = killsSoFar() - kills;
     return {};
@@ -424,7 +426,8 @@ private:
             if (row.tries >= tries) {
                 if (!measuring()) return failRow(row, fmt::format("lost {} times", row.tries));
                 row.result = ended.ok() ? "lost" : "stuck";
-                if (!ended.ok()) row.purchases = ended.error;
+                row.purchases =
+                    ended.ok() ? fmt::format("lost at x {:.0f}", row.endX) : ended.error;
                 rows_.push_back(row);
                 return {};
             }
