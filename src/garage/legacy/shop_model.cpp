@@ -119,9 +119,11 @@ void ShopModel::InitShop(Progress::Shop& pShop, int curPack, std::function<void(
         const std::vector<int>& table = data.line(line);
         for (int i = 0; i <= kMaxLevel; ++i) prices.push_back(i < int(table.size()) ? table[i] : 0);
     }
-    for (int i = 0; i < kGadgets; ++i)
-        Car(_currentCar).getGadget(i).price =
-            i < int(data.gadgetsPrices.size()) ? data.gadgetsPrices[size_t(i)] : 0;
+    // Both cars' gadgets take the catalogue's prices: the second car's would stay free otherwise.
+    for (int c = 0; c < 2; ++c)
+        for (int i = 0; i < kGadgets; ++i)
+            Car(c).getGadget(i).price =
+                i < int(data.gadgetsPrices.size()) ? data.gadgetsPrices[size_t(i)] : 0;
     LoadProgress(pShop);
     cars.resize(2);
     Car2D.resize(2);

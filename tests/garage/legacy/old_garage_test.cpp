@@ -21,9 +21,11 @@ namespace {
 struct OldGarage : GarageTest {
     /// Opens the garage on a save with these rubies and car 0's line levels.
     void openWith(int rubies, std::vector<int> levels = {0, 0, 0, 0, 0},
-                  std::vector<bool> gadgets = std::vector<bool>(5), int pack = 1) {
+                  std::vector<bool> gadgets = std::vector<bool>(5), int pack = 1,
+                  int activeCar = 0) {
         Progress::Shop shop;
         shop.currency = rubies;
+        shop.activeCar = activeCar;
         shop.Cars.resize(2);
         Progress::Shop::CarInfo& car = shop.Cars[0];
         car.healthActLev = levels[0];
@@ -91,6 +93,16 @@ TEST_F(OldGarage, AGadgetBoughtOnTheCarIsBoughtInBothRecordsAndOnlyOnce) {
     EXPECT_EQ(text("GarageCanvas/Content/Body/Gadgets/Ram/Price/Label"), "OWNED");
     model->Buy();
     EXPECT_EQ(Progress::shop().currency, 300) << "a second buy charges nothing";
+}
+
+TEST_F(OldGarage, TheSecondCarHasEveryLineAtItsTopAndPaysForItsGadgets) {
+    openWith(299, {0, 0, 0, 0, 0}, std::vector<bool>(5), 1, 1);
+    EXPECT_TRUE(model->isUpg) << "no gadget is free";
+    EXPECT_EQ(text("GarageCanvas/Content/Body/Upgrades/Turbo/Price/Label"), "MAX");
+    model->OnGadgetClick("1");
+    model->Buy();
+    EXPECT_FALSE(Progress::shop().Cars[0].boughtGadgets[0]);
+    EXPECT_EQ(Progress::shop().currency, 299);
 }
 
 TEST_F(OldGarage, ThePacksScreenPictureIsTheFourthFromPackFourOn) {
