@@ -34,6 +34,19 @@ const ShopManager::Item* named(const std::vector<ShopManager::Item>& list,
 
 }  // namespace
 
+const GridItemKind GridItemKind::cars{&ShopManager::cars,
+                                      [](const std::string& name) -> Progress::Shop::CarElement* {
+                                          return Progress::shop().carData.Cars[name];
+                                      },
+                                      &Progress::Shop::CarData::CurrentCarName};
+const GridItemKind GridItemKind::bombs{
+    &ShopManager::bombs,
+    [](const std::string& name) { return Progress::shop().carData.Bombs[name]; },
+    &Progress::Shop::CarData::CurrentBombName};
+const GridItemKind GridItemKind::guns{
+    &ShopManager::guns, [](const std::string& name) { return Progress::shop().carData.Guns[name]; },
+    &Progress::Shop::CarData::CurrentGunName};
+
 void pointAtColumn(std::vector<zx::Ref<zx::Object>>& pointers, int position) {
     for (size_t i = 0; i < pointers.size(); ++i)
         if (pointers[i]) pointers[i]->setActive(int(i) == (position - 1) % 4);
@@ -61,7 +74,7 @@ void ItemBuyPanel::SetItem(int position, int row, const std::string& name, OnBuy
     rowIndex = row;
     itemIndex = position;
     currentType = name;
-    const ShopManager::Item* item = named(catalogue(), name);
+    const ShopManager::Item* item = named(kind().items(), name);
     currentItem = item ? *item : ShopManager::Item{};
     if (textPrice) textPrice->text = std::to_string(currentItem.price);
     if (textName) textName->text = name;
@@ -69,29 +82,8 @@ void ItemBuyPanel::SetItem(int position, int row, const std::string& name, OnBuy
 
 void ItemBuyPanel::Buy() {
     if (!pay(currentItem.price)) return;
-    if (Progress::Shop::CarElement* r = record(currentType)) r->IsBought = true;
+    if (Progress::Shop::CarElement* r = kind().record(currentType)) r->IsBought = true;
     if (onBuy) onBuy(itemIndex, rowIndex, currentType);
-}
-
-const std::vector<ShopManager::Item>& SkinBuyPanel::catalogue() const {
-    return ShopManager::instance().cars;
-}
-Progress::Shop::CarElement* SkinBuyPanel::record(const std::string& name) const {
-    return Progress::shop().carData.Cars[name];
-}
-
-const std::vector<ShopManager::Item>& BombBuyPanel::catalogue() const {
-    return ShopManager::instance().bombs;
-}
-Progress::Shop::CarElement* BombBuyPanel::record(const std::string& name) const {
-    return Progress::shop().carData.Bombs[name];
-}
-
-const std::vector<ShopManager::Item>& GunBuyPanel::catalogue() const {
-    return ShopManager::instance().guns;
-}
-Progress::Shop::CarElement* GunBuyPanel::record(const std::string& name) const {
-    return Progress::shop().carData.Guns[name];
 }
 
 }  // namespace game

@@ -8,8 +8,8 @@
 #include "platform/scene/object.h"
 #include "platform/scene/ref.h"
 
-#include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +19,19 @@ class Text;
 }  // namespace zx
 
 namespace game {
+
+/// What tells the cars, bombs and guns apart: their catalogue list, their saved records and the
+/// loadout's choice among them.
+struct GridItemKind {
+    std::vector<ShopManager::Item> ShopManager::*catalogue;
+    Progress::Shop::CarElement* (*record)(const std::string& name);
+    std::optional<std::string> Progress::Shop::CarData::*equipped;
+
+    const std::vector<ShopManager::Item>& items() const {
+        return ShopManager::instance().*catalogue;
+    }
+    static const GridItemKind cars, bombs, guns;
+};
 
 /// Shows the pointer of the column of card `position` under a row's panel.
 void pointAtColumn(std::vector<zx::Ref<zx::Object>>& pointers, int position);
@@ -45,30 +58,26 @@ public:
     void Buy();
 
 protected:
-    virtual const std::vector<ShopManager::Item>& catalogue() const = 0;
-    virtual Progress::Shop::CarElement* record(const std::string& name) const = 0;
+    virtual const GridItemKind& kind() const = 0;
     /// The field that names the item, as each panel calls it.
     virtual const char* typeField() const = 0;
 };
 
 class SkinBuyPanel : public ItemBuyPanel {
 protected:
-    const std::vector<ShopManager::Item>& catalogue() const override;
-    Progress::Shop::CarElement* record(const std::string& name) const override;
+    const GridItemKind& kind() const override { return GridItemKind::cars; }
     const char* typeField() const override { return "currentCarType"; }
 };
 
 class BombBuyPanel : public ItemBuyPanel {
 protected:
-    const std::vector<ShopManager::Item>& catalogue() const override;
-    Progress::Shop::CarElement* record(const std::string& name) const override;
+    const GridItemKind& kind() const override { return GridItemKind::bombs; }
     const char* typeField() const override { return "currentBombType"; }
 };
 
 class GunBuyPanel : public ItemBuyPanel {
 protected:
-    const std::vector<ShopManager::Item>& catalogue() const override;
-    Progress::Shop::CarElement* record(const std::string& name) const override;
+    const GridItemKind& kind() const override { return GridItemKind::guns; }
     const char* typeField() const override { return "currentGunType"; }
 };
 

@@ -57,7 +57,7 @@ void ItemPageView::onEnable() {
 }
 
 int ItemPageView::catalogueIndex(const std::string& name) const {
-    const std::vector<ShopManager::Item>& list = catalogue();
+    const std::vector<ShopManager::Item>& list = kind().items();
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i].name == name) return int(i);
     return -1;
@@ -65,7 +65,7 @@ int ItemPageView::catalogueIndex(const std::string& name) const {
 
 void ItemPageView::Setup() {
     if (model) model->view = refAs<ItemPageView>();
-    const std::vector<ShopManager::Item>& list = catalogue();
+    const std::vector<ShopManager::Item>& list = kind().items();
     for (size_t k = 0; k < containers.size() && k < list.size(); ++k)
         if (containers[k]) containers[k]->SetType(list[k].name, list[k].isAvailableForSale);
     zx::Ref<ItemPageModel> m = model;
@@ -166,15 +166,6 @@ void SkinsView::onEnable() {
     ItemPageView::onEnable();
 }
 
-const std::vector<ShopManager::Item>& SkinsView::catalogue() const {
-    return ShopManager::instance().cars;
-}
-Progress::Shop::CarElement* SkinsView::record(const std::string& name) const {
-    return Progress::shop().carData.Cars[name];
-}
-std::optional<std::string> SkinsView::equipped() const {
-    return Progress::shop().carData.CurrentCarName;
-}
 void SkinsView::showPreview(int, const std::string& type) {
     if (shopCarLogic) shopCarLogic->SetCar(catalogueIndex(type));
 }
@@ -184,18 +175,6 @@ void SkinsView::resetPreview() {
     if (current) shopCarLogic->SetCar(catalogueIndex(*current));
 }
 
-// ---- bombs ----
-
-const std::vector<ShopManager::Item>& BombsView::catalogue() const {
-    return ShopManager::instance().bombs;
-}
-Progress::Shop::CarElement* BombsView::record(const std::string& name) const {
-    return Progress::shop().carData.Bombs[name];
-}
-std::optional<std::string> BombsView::equipped() const {
-    return Progress::shop().carData.CurrentBombName;
-}
-
 // ---- guns ----
 
 void GunsView::fields(zx::Fields& f) {
@@ -203,15 +182,6 @@ void GunsView::fields(zx::Fields& f) {
     f("shopCarLogic", shopCarLogic)("bulletInShop", bulletInShop);
 }
 
-const std::vector<ShopManager::Item>& GunsView::catalogue() const {
-    return ShopManager::instance().guns;
-}
-Progress::Shop::CarElement* GunsView::record(const std::string& name) const {
-    return Progress::shop().carData.Guns[name];
-}
-std::optional<std::string> GunsView::equipped() const {
-    return Progress::shop().carData.CurrentGunName;
-}
 void GunsView::showPreview(int, const std::string& type) {
     // A gun is shown by the digit that ends its name.
     if (shopCarLogic) shopCarLogic->SetGun(positionOf(type) - 1);

@@ -4,8 +4,8 @@
 // chosen car or gun.
 #pragma once
 
-#include "core/config/shop_manager.h"
 #include "core/save/progress.h"
+#include "garage/legacy/grid_buy_panels.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object.h"
 #include "platform/scene/ref.h"
@@ -57,12 +57,16 @@ public:
     void OnEquip(int p);
     void ClearAllPanels();
     /// The saved record of an item of this page.
-    virtual Progress::Shop::CarElement* record(const std::string& name) const = 0;
+    Progress::Shop::CarElement* record(const std::string& name) const {
+        return kind().record(name);
+    }
 
 protected:
-    virtual const std::vector<ShopManager::Item>& catalogue() const = 0;
+    virtual const GridItemKind& kind() const = 0;
     /// The equipped item's name; none when nothing is equipped.
-    virtual std::optional<std::string> equipped() const = 0;
+    std::optional<std::string> equipped() const {
+        return Progress::shop().carData.*kind().equipped;
+    }
     virtual void showPreview(int /*cardIndex*/, const std::string& /*type*/) {}
     virtual void resetPreview() {}
     int catalogueIndex(const std::string& name) const;
@@ -77,22 +81,16 @@ public:
     zx::Ref<ShopCarLogic> shopCarLogic;
     void fields(zx::Fields& f) override;
     void onEnable() override;
-    Progress::Shop::CarElement* record(const std::string& name) const override;
 
 protected:
-    const std::vector<ShopManager::Item>& catalogue() const override;
-    std::optional<std::string> equipped() const override;
+    const GridItemKind& kind() const override { return GridItemKind::cars; }
     void showPreview(int cardIndex, const std::string& type) override;
     void resetPreview() override;
 };
 
 class BombsView : public ItemPageView {
-public:
-    Progress::Shop::CarElement* record(const std::string& name) const override;
-
 protected:
-    const std::vector<ShopManager::Item>& catalogue() const override;
-    std::optional<std::string> equipped() const override;
+    const GridItemKind& kind() const override { return GridItemKind::bombs; }
 };
 
 class GunsView : public ItemPageView {
@@ -100,11 +98,9 @@ public:
     zx::Ref<ShopCarLogic> shopCarLogic;
     zx::Ref<BulletInShop> bulletInShop;
     void fields(zx::Fields& f) override;
-    Progress::Shop::CarElement* record(const std::string& name) const override;
 
 protected:
-    const std::vector<ShopManager::Item>& catalogue() const override;
-    std::optional<std::string> equipped() const override;
+    const GridItemKind& kind() const override { return GridItemKind::guns; }
     void showPreview(int cardIndex, const std::string& type) override;
     void resetPreview() override;
 };
