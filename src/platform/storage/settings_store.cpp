@@ -94,6 +94,14 @@ std::optional<std::string> SettingsStore::open(const std::filesystem::path& fold
     const std::filesystem::path copy = folder / kCopyName;
     std::error_code ec;
     if (load(file)) {
+        // A file that reads but cannot be written would lose every change made from now on.
+        if (sqlite3_db_readonly(db_, "main") == 1) {
+            closeDb();
+            entries_.clear();
+            lock_.release();
+            return fmt::format("The settings file {} is read-only, so progress cannot be saved",
+                               file.string());
+        }
         keepCopy(copy);
         return std::nullopt;
     }
