@@ -15,12 +15,14 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace game {
 namespace {
 
-/// Seconds of game time one screen may hold the monkey. Every screen has a way out within a few
-/// hundred random presses and back keys; the longest race ends well within this.
+/// Seconds of game time one screen may stand still, with nothing that can be pressed changing,
+/// while the monkey presses all over it. Every screen has a way out within a few hundred random
+/// presses and back keys; the longest race ends well within this.
 constexpr double kStuckLimit = 600;
 
 /// What the player sees: the game's state, the top window and the scenes loaded.
@@ -54,7 +56,8 @@ zx::DriveResult monkey(zx::Driver& d, const std::vector<std::string>& args) {
 
     std::set<std::string> seen;
     std::string current = screenNow(d);
-    long long currentSince = 0;
+    std::vector<std::string> pressableSince;
+    long long sinceFrame = 0;
     int races = 0;
     Game::gameState lastState = Game::currentState();
     long long done = 0;
@@ -95,12 +98,16 @@ zx::DriveResult monkey(zx::Driver& d, const std::vector<std::string>& args) {
         const Game::gameState state = Game::currentState();
         if (state == Game::gameState::Race && lastState == Game::gameState::PreRace) ++races;
         lastState = state;
+        // A screen holds the monkey when neither it nor anything on it that can be pressed
+        // changes: on the map, a window opening and closing is a way out.
         const std::string now = screenNow(d);
-        if (now != current) {
+        const std::vector<std::string> pressable = zx::tappableNow(d);
+        if (now != current || pressable != pressableSince) {
             seen.insert(current);
             current = now;
-            currentSince = done;
-        } else if (done - currentSince > stuckFrames) {
+            pressableSince = pressable;
+            sinceFrame = done;
+        } else if (done - sinceFrame > stuckFrames) {
             return zx::DriveResult::fail(
                 fmt::format("no way out of {} in {:.0f} s", current, kStuckLimit));
         }
