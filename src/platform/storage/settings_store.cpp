@@ -287,7 +287,8 @@ void SettingsStore::commit() {
     if (!writeFailing_)
         log::error("Settings store: cannot write the settings: {}", sqlite3_errmsg(db_));
     writeFailing_ = true;
-    exec(db_, "ROLLBACK");
+    // A full disk rolls the transaction back by itself.
+    if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK");
 }
 
 }  // namespace zx
