@@ -1,6 +1,7 @@
 #include "platform/audio/audio_system.h"
 
 #include "platform/device/log.h"
+#include "platform/storage/resources.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -40,7 +41,7 @@ AudioClip::~AudioClip() {
     if (chunk_) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk_));
 }
 
-AudioSystem::AudioSystem() : root_(std::filesystem::path(ZORBIX_ASSETS_DIR) / "audio") {
+AudioSystem::AudioSystem() : root_(Resources::locateAssets() / "audio") {
     Mix_Init(MIX_INIT_OGG);
     open_ = openMixer();
     if (!open_) {

@@ -4,6 +4,7 @@
 #include "platform/render/display.h"
 #include "platform/render/image_file.h"
 #include "platform/scene/object.h"
+#include "platform/storage/resources.h"
 
 #include <yaml-cpp/yaml.h>
 
@@ -15,7 +16,7 @@ namespace {
 
 std::vector<std::string> readSortingLayers() {
     const std::string path =
-        (std::filesystem::path(ZORBIX_ASSETS_DIR) / "config" / "sorting_layers.yaml").string();
+        (Resources::locateAssets() / "config" / "sorting_layers.yaml").string();
     std::vector<std::string> layers;
     try {
         for (const auto& node : YAML::LoadFile(path)) layers.push_back(node.as<std::string>());

@@ -108,12 +108,13 @@ struct Resources::Store {
 
 fs::path Resources::locateAssets() {
     if (const char* env = std::getenv("ZORBIX_ASSETS"); env && *env) return env;
-#ifdef ZORBIX_ASSETS_DIR
-    if (isAssetsFolder(ZORBIX_ASSETS_DIR)) return ZORBIX_ASSETS_DIR;
-#endif
+    // An installed game keeps its assets beside itself; a build uses the source tree's.
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec && isAssetsFolder(exe.parent_path() / "assets")) return exe.parent_path() / "assets";
+#ifdef ZORBIX_ASSETS_DIR
+    if (isAssetsFolder(ZORBIX_ASSETS_DIR)) return ZORBIX_ASSETS_DIR;
+#endif
     return {};
 }
 

@@ -41,8 +41,8 @@ public:
     Resources();
     ~Resources() override;
 
-    /// Where the assets folder is: $ZORBIX_ASSETS when set, else the folder compiled in, else
-    /// assets/ beside the executable. Empty when none exists.
+    /// Where the assets folder is: $ZORBIX_ASSETS when set, else assets/ beside the executable
+    /// (an installed game), else the folder compiled in. Empty when none exists.
     static std::filesystem::path locateAssets();
     const std::filesystem::path& root() const { return root_; }
     /// Points the store at another assets folder (tests and tools); forgets what it had loaded.
