@@ -14,9 +14,11 @@
 #include "enemies/car2d_ai_controller.h"
 #include "enemies/car2d_constructor.h"
 #include "enemies/enemy_names.h"
+#include "enemies/enemy_race_link.h"
 #include "enemies/weapons/car2d_gun.h"
 #include "menus/monstropedia/monstropedia_view.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/joint.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -309,6 +311,23 @@ TEST_P(TrackTest, StandsOnItsWheelsOrFlies) {
         EXPECT_NEAR(now, reach, 0.6f) << name << ": " << wheel->name() << " stays on its hub";
     }
     EXPECT_GE(onGround, 2) << name << " floats over the ground";
+}
+
+// An enemy let out beside the car is prepared as it comes on, with each wheel on a hub; let out
+// again, it is prepared afresh and still hangs each wheel on one hub.
+TEST_P(TrackTest, LetOutBesideTheCarItHangsEachWheelOnOneHub) {
+    const std::string name(GetParam());
+    if (name == "BOS_05_Airship" || name == "enemy_10_Copter") return;
+    Car2DController& car = target(60);
+    EnemyRaceLink::current().playerCar = [&car] { return &car.object(); };
+    Car2DAIController& ai = enemy(name, {0, 4.0f});
+    auto hubs = [&ai] { return ai.object().getAllInChildren<zx::HingeJoint>().size(); };
+    const size_t wheels = ai.WheelsRigitbodies().size();
+    ASSERT_GT(wheels, 0u) << name;
+    EXPECT_EQ(hubs(), wheels) << name << " comes on with its wheels on hubs";
+    ai.Init(&car.object());
+    engine.frame();
+    EXPECT_EQ(hubs(), wheels) << name << " let out again";
 }
 
 // A ground enemy's weight stands between its wheels and above their axles, so that a push can tip
