@@ -1,5 +1,5 @@
 // Script commands for the enemies: put one beside the player's car to watch it drive and bite,
-// and clear them away again.
+// clear them away again, and count those out on the road.
 #include "car/car2d_controller.h"
 #include "enemies/car2d_ai_controller.h"
 #include "platform/device/drive.h"
@@ -51,8 +51,25 @@ zx::DriveResult enemiesOff(zx::Driver& d, const std::vector<std::string>&) {
     return {};
 }
 
+/// `expect-enemies COUNT|some`: that many enemy cars are out on the road now (some: one or more).
+zx::DriveResult expectEnemies(zx::Driver& d, const std::vector<std::string>& args) {
+    const size_t out = d.engine().scenes().findComponents<Car2DAIController>().size();
+    if (args[0] == "some") {
+        if (out == 0) return zx::DriveResult::fail("expect-enemies: no enemy is out");
+        return {};
+    }
+    const auto want = zx::driveNumber(args[0]);
+    if (!want) return zx::DriveResult::fail("expect-enemies COUNT|some");
+    if (double(out) != *want)
+        return zx::DriveResult::fail(
+            fmt::format("expect-enemies: {} enemies are out, not {}", out, args[0]));
+    return {};
+}
+
 const zx::DriveCommand enemyCommand{"enemy", "enemy NAME DX", 2, 2, &enemy};
 const zx::DriveCommand enemiesOffCommand{"enemies-off", "enemies-off", 0, 0, &enemiesOff};
+const zx::DriveCommand expectEnemiesCommand{"expect-enemies", "expect-enemies COUNT|some", 1, 1,
+                                            &expectEnemies};
 
 }  // namespace
 }  // namespace game

@@ -68,6 +68,10 @@ TEST_F(Config, TheShippedTuningIsPlayable) {
     for (float back : {p.groundGeneratorBack, p.objectsGeneratorBack, p.decorsGeneratorBack,
                        p.enemiesGeneratorBack, p.bonusesGeneratorBack})
         EXPECT_GT(back, 0) << "streamed content behind the camera goes away";
+    // An enemy car is let out, or dropped back, just inside the enemies' reach behind the camera;
+    // the ground there, up to one ground segment (20 units) further back, must still stand.
+    EXPECT_GE(p.groundGeneratorBack, p.enemiesGeneratorBack + 20)
+        << "a car dropped behind the camera would fall through ground already switched off";
     const LevelDifficultySettings::Debuff& d = LevelDifficultySettings::instance().debuff;
     EXPECT_GE(d.percentOnOmnomnom / d.percentDamageBullet, 10)
         << "the meter takes many debuff bullets to fill";

@@ -179,13 +179,32 @@ TEST_F(PoolTest, TheRaceFillFindsEveryTemplateAndEffectsComeBack) {
         [](std::string_view name) { return zx::PhysicsWorld::current().layers().index(name); });
     pool().Init();
     EXPECT_EQ(zx::log::errorCount(), 0) << "every template of the fill exists";
-    EXPECT_EQ(pool().allObjectsWithName("spark").size(), 55u);
-    EXPECT_EQ(pool().allObjectsWithName("FlameA").size(), 15u) << "5 as an effect, 10 as a bomb";
-    EXPECT_EQ(pool().allObjectsWithName("scraps_Barrel").size(), 30u);
-    EXPECT_TRUE(pool().allObjectsWithName("HealthEffect").empty()) << "filled with none";
+    EXPECT_TRUE(pool().allObjectsWithName("spark").empty()) << "copies wait until first taken";
     const size_t names = pool().objects.size();
     pool().Init();
     EXPECT_EQ(pool().objects.size(), names) << "a second fill does nothing";
+
+    // Each name hands out the copies it was filled with before it has to grow.
+    struct Fill {
+        const char* name;
+        size_t count;
+    };
+    for (Fill f : {Fill{"spark", 55}, Fill{"FlameA", 15} /* 5 as an effect, 10 as a bomb */,
+                   Fill{"scraps_Barrel", 30}}) {
+        LogLines log;
+        for (size_t i = 0; i < f.count; ++i) {
+            zx::Object* copy = pool().GetObject(f.name);
+            ASSERT_TRUE(copy) << f.name;
+            EXPECT_FALSE(copy->activeInHierarchy()) << f.name << ": made switched off";
+            copy->setActive(true);
+        }
+        EXPECT_FALSE(log.has(std::string("!!!!!!!!!!!!!Create NEW! ") + f.name)) << f.name;
+        EXPECT_EQ(pool().allObjectsWithName(f.name).size(), f.count);
+        ASSERT_TRUE(pool().GetObject(f.name));
+        EXPECT_TRUE(log.has(std::string("!!!!!!!!!!!!!Create NEW! ") + f.name)) << f.name;
+    }
+    EXPECT_EQ(pool().GetObject("HealthEffect"), nullptr) << "filled with none";
+    pool().Stop();
 
     zx::Object* flame = Pool::Animate(Pool::Explosion::exp7, zx::Vec2{3, 0});
     ASSERT_TRUE(flame);

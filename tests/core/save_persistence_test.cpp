@@ -207,6 +207,35 @@ TEST_F(SavePersistence, ADamagedSettingsSectionDoesNotDoubleTheGarage) {
     EXPECT_TRUE(s.store().has("Progress+Settings+p_settings+damaged"));
 }
 
+TEST_F(SavePersistence, StoredValuesPlayCannotMakeAreClampedAndTheRestKept) {
+    {
+        Session s(dir.path());
+        Progress::shop().XP = 70;
+        Progress::levels().Pack(1).Level(3).stars = 2;
+        Progress::Save();
+        std::string shop = s.store().getString("Progress+Shop+p_shop");
+        for (auto [from, to] : {std::pair{"<currency>0</currency>", "<currency>-500</currency>"},
+                                {"<bombs>0</bombs>", "<bombs>-3</bombs>"},
+                                {"<activeCar>0</activeCar>", "<activeCar>999</activeCar>"}}) {
+            const size_t at = shop.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            shop.replace(at, std::string_view(from).size(), to);
+        }
+        s.store().setString("Progress+Shop+p_shop", shop);
+    }
+    WarningCounter warnings;
+    Session s(dir.path());
+    EXPECT_EQ(Progress::shop().currency, 0);
+    EXPECT_EQ(Progress::shop().bombs, 0);
+    EXPECT_EQ(Progress::shop().activeCar, 0);
+    EXPECT_EQ(warnings.lines.size(), 3u);
+    // The section was read, not started afresh.
+    EXPECT_EQ(Progress::shop().XP, 70);
+    EXPECT_EQ(Progress::levels().Pack(1).Level(3).stars, 2);
+    EXPECT_FALSE(s.store().has("Progress+Shop+p_shop+damaged"));
+    EXPECT_EQ(zx::log::errorCount(), 0);
+}
+
 TEST_F(SavePersistence, OldGarageArraysAreWidenedAndWrittenAtOnce) {
     {
         Session s(dir.path());

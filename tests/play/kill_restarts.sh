@@ -6,6 +6,9 @@
 # one it set. A run's counts start at its round's hundred, set with the garage's reset, so any
 # count above that was saved after the car was bought.
 #
+# It starts again until COUNT kills have landed (a run that ends before its kill time counts as a
+# start, not a kill) and prints how many starts that took.
+#
 #   kill_restarts.sh DRIVE [SEED] [COUNT]
 set -euo pipefail
 drive="$1"
@@ -70,7 +73,10 @@ EOF
 confirmed=0  # the count last printed after a whole save
 highest=0    # the count last set
 killed=0
-for round in $(seq 1 "$count"); do
+round=0
+while [ "$killed" -lt "$count" ]; do
+    round=$((round + 1))
+    if [ "$round" -gt $((count * 3 + 10)) ]; then fail "only $killed of $count kills landed"; fi
     base=$((round * 100))
     script "$base" >"$data/run.drive"
     # A day on for each start, so the fuel is full again.
@@ -113,10 +119,11 @@ done
 
 # A last start must load cleanly and hold the last whole save.
 printf 'skip-intro\nget shop.tickets\n' >"$data/run.drive"
+starts="$round"
 round=last
 "$drive" --seed "$seed" --now "$now" --data-dir "$data/game" "$data/run.drive" >"$data/out.log" 2>&1 || fail "did not start"
 loaded="$(grep -E '^[0-9]+$' "$data/out.log" | head -1)"
 if [ "$loaded" -lt "$confirmed" ] || [ "$loaded" -gt "$highest" ]; then
     fail "loaded count $loaded, expected from $confirmed to $highest"
 fi
-echo "ok: $count starts, $killed killed, last whole save $confirmed, loaded $loaded"
+echo "ok: $killed kills landed in $starts starts, last whole save $confirmed, loaded $loaded"

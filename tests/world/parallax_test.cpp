@@ -1,5 +1,6 @@
 // The game's own strips of decor: they scroll by their share of the camera's motion, repeat
-// without a seam while the camera moves right, and keep within their band of heights.
+// without a seam while the camera moves right, and keep within their band of heights; and the
+// backgrounds that dress for the level they stand behind.
 #include "platform/render/parallax.h"
 #include "core/save/progress.h"
 #include "platform/render/camera.h"
@@ -7,6 +8,11 @@
 #include "world/parallax/background_look.h"
 #include "world/parallax/parallax_system.h"
 #include "world_fixture.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace game {
 namespace {
@@ -87,24 +93,38 @@ TEST_F(ParallaxStripTest, AStripStaysWithinItsBand) {
     EXPECT_NEAR(part.Decor[0]->position().y, 40 - 3, 1e-3) << "and at its bottom";
 }
 
-TEST_F(ParallaxStripTest, TheHarboursBackgroundWearsTheTimeOfDayOfItsLevel) {
+TEST_F(ParallaxStripTest, EachWorldsBackgroundWearsTheLookOfItsLevel) {
     struct Case {
+        const char* background;
         int level;
         const char* shown;
     };
-    for (const Case& c : {Case{1, "Afternoon"}, Case{3, "Afternoon"}, Case{4, "Sunset"},
-                          Case{6, "Sunset"}, Case{9, "Dusk"}, Case{12, "Afternoon"}}) {
-        SCOPED_TRACE(c.level);
+    // The harbour's time of day, the factory's day and night shift, the moon's base and mines.
+    const std::vector<std::pair<const char*, std::vector<const char*>>> sets{
+        {"parallax_2", {"Afternoon", "Sunset", "Dusk"}},
+        {"parallax_3", {"Day", "NightShift"}},
+        {"parallax_4", {"Base", "Mines"}}};
+    for (const Case& c : {Case{"parallax_2", 1, "Afternoon"}, Case{"parallax_2", 3, "Afternoon"},
+                          Case{"parallax_2", 4, "Sunset"}, Case{"parallax_2", 6, "Sunset"},
+                          Case{"parallax_2", 9, "Dusk"}, Case{"parallax_2", 12, "Afternoon"},
+                          Case{"parallax_3", 5, "Day"}, Case{"parallax_3", 6, "NightShift"},
+                          Case{"parallax_3", 9, "NightShift"}, Case{"parallax_4", 4, "Base"},
+                          Case{"parallax_4", 5, "Mines"}, Case{"parallax_4", 9, "Mines"}}) {
+        SCOPED_TRACE(std::string(c.background) + " level " + std::to_string(c.level));
         Progress::levels().active_level = c.level;
-        zx::Object* bg = engine.system<zx::Resources>().instantiate("parallax_2");
+        zx::Object* bg = engine.system<zx::Resources>().instantiate(c.background);
         ASSERT_TRUE(bg);
-        for (const char* set : {"Afternoon", "Sunset", "Dusk"})
+        const auto& names = std::ranges::find_if(sets, [&](const auto& s) {
+                                return std::string_view(s.first) == c.background;
+                            })->second;
+        for (const char* set : names)
             EXPECT_EQ(bg->findChild(set)->activeSelf(), std::string_view(set) == c.shown) << set;
         const auto* look = bg->get<BackgroundLook>();
         const auto shown = std::ranges::find_if(
             look->looks, [&](const auto& l) { return l.layers->name() == c.shown; });
+        ASSERT_NE(shown, look->looks.end());
         EXPECT_EQ(bg->get<zx::ParallaxRoot>()->skyColor, shown->skyColor)
-            << "far layers fade toward the sky of the time of day";
+            << "far layers fade toward the sky of the look";
         bg->destroy();
     }
     Progress::levels().active_level = 1;

@@ -62,6 +62,13 @@ void Engine::NOS(float direction) {
     if (!moduleInited() || !moduleEnabled()) return;
     Barrel& nos = gauge();
     if (nos.Value() <= 0) {
+        // A burn that empties the gauge ends there, so that the gauge can refill and the top
+        // speed drops back.
+        if (isTurbo) {
+            isTurbo = false;
+            nos.Use(false);
+            OnNOSUsingEvent(false);
+        }
         if (OnNOSUsingCallback) OnNOSUsingCallback(0);
         return;
     }

@@ -166,7 +166,7 @@ void GameEnergyLogic::rescheduleNotification() {
     const double now = nowLocal();
     const double sinceRefill = now - lastRefill();
     const double fullTime =
-        now + (double(restoreTime) * (energyConfig.maximum - barrel.Volume()) - sinceRefill);
+        now + (double(restoreTime) * (float(energyConfig.maximum) - barrel.Volume()) - sinceRefill);
     if (fullTime <= now || full() || !Progress::shop().notifi) return;
     const auto& texts = LocalizationManager::instance().currentlyLanguageDatabase();
     const auto text = texts.find(kFullFuelText);

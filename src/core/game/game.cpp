@@ -4,6 +4,7 @@
 #include "core/game/quit_game.h"
 #include "menus/map/map_view.h"
 #include "platform/device/log.h"
+#include "platform/render/render_system.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/registry.h"
 #include "platform/storage/settings_store.h"
@@ -47,6 +48,25 @@ constexpr std::array<std::pair<Game::gameState, std::string_view>, 17> kStateNam
 
 void setTimeScale(float scale) {
     zx::engine().time().setTimeScale(scale);
+}
+
+/// The screens that a player may leave alone for a while: the window then draws their gentle
+/// animation at a calm rate. Races, comics and reward games keep the full rate.
+bool calmWhenIdle(Game::gameState state) {
+    using S = Game::gameState;
+    switch (state) {
+        case S::Menu:
+        case S::Levels:
+        case S::Shop:
+        case S::ToDoList:
+        case S::PausedRace:
+        case S::Finish:
+        case S::Lab:
+        case S::Monstropedia:
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace
@@ -105,6 +125,9 @@ void Game::OnStateChange(gameState gs) {
     previousState_ = old;
     Game& game = instance();
     game.chooseMusicAndTime(currentState_, previousState_);
+    if (zx::Engine::exists())
+        if (auto* render = zx::engine().findSystem<zx::RenderSystem>())
+            render->calmWhenIdle = calmWhenIdle(currentState_);
     game.innerStates.clear();
 }
 

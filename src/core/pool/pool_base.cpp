@@ -20,6 +20,7 @@ std::string withoutCloneSuffix(std::string_view name) {
 void PoolBase::CreatePool(zx::Object& root) {
     poolObject = root;
     objects.clear();
+    owed_.clear();
 }
 
 zx::Object& PoolBase::holder(std::string_view name) {
@@ -28,9 +29,9 @@ zx::Object& PoolBase::holder(std::string_view name) {
 
 void PoolBase::keep(std::string_view name, zx::Object& copy, zx::Object& under) {
     copy.setName(withoutCloneSuffix(copy.name()));
+    copy.setActive(false);
     copy.setParent(&under, false);
     objects[std::string(name)].emplace_back(copy);
-    copy.setActive(false);
 }
 
 void PoolBase::Add(std::string_view templateName, int count) {
@@ -40,18 +41,31 @@ void PoolBase::Add(std::string_view templateName, int count) {
     }
     zx::Object& under = holder(templateName);
     auto& resources = zx::engine().system<zx::Resources>();
-    // Copies are made under a switched-off holder, so that none starts playing as it is made.
-    under.setActive(false);
-    for (int i = 0; i < count; ++i) {
-        const zx::Object* prototype =
-            resources.hasTemplate(templateName) ? resources.loadTemplate(templateName) : nullptr;
-        if (!prototype) {
-            zx::log::error("Error loading {}", templateName);
-            continue;
-        }
-        keep(templateName, zx::engine().instantiate(*prototype, &under), under);
+    const zx::Object* prototype =
+        resources.hasTemplate(templateName) ? resources.loadTemplate(templateName) : nullptr;
+    if (!prototype) {
+        for (int i = 0; i < count; ++i) zx::log::error("Error loading {}", templateName);
+        return;
     }
-    under.setActive(true);
+    objects[std::string(templateName)];
+    Owed& owed = owed_[std::string(templateName)];
+    owed.prototype = prototype;
+    owed.holder = under;
+    owed.count += count;
+}
+
+zx::Object* PoolBase::makeOwed(std::string_view name) {
+    auto it = owed_.find(name);
+    if (it == owed_.end() || it->second.count <= 0 || !it->second.holder) return nullptr;
+    if (!making_) {
+        making_ = poolObject->addChild("_making");
+        making_->setActive(false);
+    }
+    Owed& owed = it->second;
+    --owed.count;
+    zx::Object& copy = zx::engine().instantiate(*owed.prototype, making_.get());
+    keep(name, copy, *owed.holder);
+    return &copy;
 }
 
 void PoolBase::Add(const zx::Object& prototype, int count) {
@@ -74,6 +88,7 @@ zx::Object* PoolBase::GetObject(std::string_view name) {
     std::erase_if(list, [](const zx::Ref<zx::Object>& o) { return !o || o->destroyPending(); });
     for (auto& o : list)
         if (!o->activeSelf()) return o.get();
+    if (zx::Object* made = makeOwed(name)) return made;
     if (list.empty()) return nullptr;
     zx::log::info("!!!!!!!!!!!!!Create NEW! {}", name);
     zx::Object& first = *list.front();

@@ -1,5 +1,7 @@
 // A pool of inactive copies of object templates, keyed by template name: a free copy is handed
-// out on request, and a name whose copies are all busy grows by one.
+// out on request, and a name whose copies are all busy grows by one. The copies a name is filled
+// with are made as they are first asked for, so that a race does not build at its start every
+// effect it may never show.
 #pragma once
 
 #include "platform/scene/component.h"
@@ -32,7 +34,8 @@ public:
     void fields(zx::Fields& f) override { f("poolObject", poolObject)("poolList", poolList); }
 
     void CreatePool(zx::Object& root);
-    /// Makes `count` inactive copies of the template of that name from the resource store.
+    /// Fills the pool with `count` inactive copies of the template of that name from the resource
+    /// store; the template is read now, each copy made when it is first handed out.
     void Add(std::string_view templateName, int count);
     /// The same from a template already in hand; the copies are keyed by its name.
     void Add(const zx::Object& prototype, int count);
@@ -57,6 +60,18 @@ public:
     void ReadFromSerializedList();
 
 private:
+    /// Copies of a template that a name was filled with and has not made yet.
+    struct Owed {
+        const zx::Object* prototype = nullptr;
+        zx::Ref<zx::Object> holder;
+        int count = 0;
+    };
+    std::map<std::string, Owed, std::less<>> owed_;
+    /// A switched-off holder that copies are made in, so that none starts playing as it is made.
+    zx::Ref<zx::Object> making_;
+
+    /// Makes one of the copies owed to that name; nullptr when none is owed.
+    zx::Object* makeOwed(std::string_view name);
     zx::Object& holder(std::string_view name);
     void keep(std::string_view name, zx::Object& copy, zx::Object& under);
     zx::Routine followRoutine(zx::Ref<zx::Object> effect, zx::Ref<zx::Object> target);

@@ -8,6 +8,10 @@
 #include "race/missions/missions_config.h"
 #include "services/publisher/gevo.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 ZX_COMPONENT_NAMED(game::Progress, "Progress", Progress);
 
 namespace game {
@@ -53,7 +57,40 @@ Progress::Shop& Progress::shop() {
     return p.p_shop;
 }
 
+std::vector<Progress::Balance> Progress::balances() {
+    Shop& s = shop();
+    std::vector<Balance> out = {{"shop.currency", &s.currency},
+                                {"shop.spins", &s.spins},
+                                {"shop.XP", &s.XP},
+                                {"shop.turboBoost", &s.turboBoost},
+                                {"shop.healthBost", &s.healthBost},
+                                {"shop.restoreBoost", &s.restoreBoost},
+                                {"shop.bombs", &s.bombs},
+                                {"shop.hamsters", &s.hamsters},
+                                {"shop.rewive", &s.rewive},
+                                {"levels.tickets", &levels().tickets},
+                                {"gameEnergy.energy", &gameEnergy().energy}};
+    for (size_t i = 0; i < s.CraftItems.list.size(); ++i)
+        out.push_back(
+            {fmt::format("shop.CraftItems.list.{}.count", i), &s.CraftItems.list[i].count});
+    return out;
+}
+
+void Progress::clampStoredValues() {
+    for (const Balance& b : balances()) {
+        if (*b.value >= 0) continue;
+        zx::log::warn("The saved {} was {}; it is read as 0", b.path, *b.value);
+        *b.value = 0;
+    }
+    Shop& s = shop();
+    if (s.activeCar < 0 || s.activeCar >= std::max(1, int(s.Cars.size()))) {
+        zx::log::warn("The saved shop.activeCar was {}; it is read as 0", s.activeCar);
+        s.activeCar = 0;
+    }
+}
+
 void Progress::CheckForFirstSetup() {
+    clampStoredValues();
     // A section read intact keeps its records; one that could not be read gets its share of the
     // set-up again, so that nothing is missing and nothing is doubled.
     const bool shopRead = loadState("p_shop") == LoadState::Read;

@@ -9,6 +9,9 @@
 #include "core/save/shop.h"
 #include "core/save/small_sections.h"
 
+#include <string>
+#include <vector>
+
 namespace game {
 
 class Progress : public ProgressBase<Progress> {
@@ -65,6 +68,15 @@ public:
         bool settings = true, shop = true, missions = true;
     };
 
+    /// A count the player holds, under its save path ("shop.currency").
+    struct Balance {
+        std::string path;
+        int* value;
+    };
+    /// Every count the player holds (rubies, spins, boosts, bombs, revives, fortune tickets, fuel,
+    /// materials), none of which play can take below nothing.
+    static std::vector<Balance> balances();
+
     /// The stored members in their stored order.
     std::vector<SaveMember> members();
     /// The sections under their property names ("shop", "levels"), for paths such as
@@ -74,6 +86,9 @@ public:
 private:
     static void setup(SetupShares shares);
     static void setupShop();
+    /// Brings stored values that play cannot make (a count below nothing, a car index past the
+    /// older garage's cars) back to sound ones, with a warning for each; the rest stays as read.
+    static void clampStoredValues();
 
     Shop p_shop;
     Levels p_levels;

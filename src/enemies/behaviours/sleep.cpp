@@ -29,7 +29,7 @@ void Sleep::update() {
     if (carControler->Sleep)
         showSleep();
     else if (qwe)
-        wake();
+        wakeUp();
 }
 
 void Sleep::showSleep() {
@@ -55,7 +55,7 @@ void Sleep::showSleep() {
     qwe = true;
 }
 
-void Sleep::wake() {
+void Sleep::wakeUp() {
     if (Zzzz) Zzzz->stop();
     for (auto& loop : skriptOff) {
         if (!loop) continue;

@@ -35,7 +35,7 @@ public:
 
 private:
     void showSleep();
-    void wake();
+    void wakeUp();
     zx::Routine wakeClips(zx::Ref<zx::Animation> jaw);
 };
 

@@ -176,9 +176,7 @@ void KetchupLogic::StartFollows() {
         }
     } else if (g > ofsset) {
         Move(1);
-    } else if (g > -1 && g < 1) {
-        Move(-1);
-    } else if (g < ofsset / 2) {
+    } else if ((g > -1 && g < 1) || g < ofsset / 2) {
         Move(-1);
     }
 }

@@ -8,10 +8,16 @@
 #include "car/revive/car_respawner.h"
 #include "core/audio/audio.h"
 #include "enemies/car2d_ai_controller.h"
+#include "platform/anim/clip.h"
 #include "platform/physics/physics_world.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/registry.h"
+#include "platform/storage/resources.h"
 #include "race/controller/race_logic.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace game {
 namespace {
@@ -144,6 +150,26 @@ void omNomNomLogic::Open() {
     if (anim) anim->play(kJawOpen);
 }
 
+void omNomNomLogic::openFromWhereItStands() {
+    // The chew stops wherever its stroke is, often wide open. Played from its start, the open clip
+    // would first snap the jaw shut, into the car lying on it, and drive the boss's nose into the
+    // ground; it starts instead where its stroke passes the jaw's angle.
+    anim->play(kJawOpen);
+    zx::Object* jaw = object().findChild(kJawPath);
+    const std::shared_ptr<const zx::Clip> clip =
+        zx::engine().system<zx::Resources>().clip(kJawOpen);
+    if (!jaw || !clip) return;
+    const float angle = std::remainder(jaw->localRotation(), 360.0f);
+    for (const zx::ClipCurve& curve : clip->curves) {
+        if (curve.path != kJawPath || curve.property != "rotation") continue;
+        constexpr float kStep = 1.0f / 120.0f;
+        float t = 0;
+        while (t < clip->length && curve.evaluate(t).value[0] > angle) t += kStep;
+        anim->setTime(kJawOpen, std::min(t, clip->length));
+        return;
+    }
+}
+
 void omNomNomLogic::OnDamageCar() {
     if (!OnDamage) return;
     if (Car2DController* car = playerCar())
@@ -187,7 +213,7 @@ zx::Routine omNomNomLogic::hold() {
 void omNomNomLogic::release() {
     if (anim) {
         anim->stop(kJawChew);
-        anim->play(kJawOpen);
+        openFromWhereItStands();
     }
     stanMouth = StanMouth::Stop;
     if (Limitation2) Limitation2->setActive(false);

@@ -28,6 +28,7 @@ public:
     static constexpr const char* kJawOpen = "miniBOS_06_jaw_open";
     static constexpr const char* kJawChew = "miniBOS_06_jaw_chew";
     static constexpr const char* kJawClose = "miniBOS_06_jaw_close";
+    static constexpr const char* kJawPath = "Look/Jaw";
     static constexpr const char* kChewSound = "yum-yum-yum";
 
     float Damage = 1;             ///< Percent of the car's full health per bite.
@@ -78,6 +79,7 @@ private:
     bool carAhead() const;
     void chase();
     void setRamp(bool on);
+    void openFromWhereItStands();
     zx::Routine hold();
     void release();
     SoundId chewSound_;

@@ -402,9 +402,9 @@ zx::Routine LabView::moveCars(bool gather) {
     const int a = currentCarIndex();
     std::vector<std::pair<zx::Ref<LabTransporter>, int>> neighbours;  // platform, side
     if (a > 0 && a - 1 < int(transporters.size()))
-        neighbours.emplace_back(transporters[size_t(a - 1)], -1);
+        neighbours.emplace_back(transporters[size_t(a) - 1], -1);
     if (a >= 0 && a + 1 < int(transporters.size()))
-        neighbours.emplace_back(transporters[size_t(a + 1)], 1);
+        neighbours.emplace_back(transporters[size_t(a) + 1], 1);
     std::vector<zx::Vec2> starts;
     for (auto& [t, side] : neighbours)
         starts.push_back(t ? t->object().localPosition() : zx::Vec2{0.0f});

@@ -1,6 +1,9 @@
 #include "garage/wallet/shop_window_openers.h"
 
 #include "core/game/game.h"
+#include "core/loading/loading.h"
+#include "core/util/utilities.h"
+#include "garage/legacy/shop_model.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
@@ -50,6 +53,49 @@ GUI_shop& GUI_shop::instance() {
 
 void GUI_shop::ShowBuyCanvasWindow(bool isCoins, std::function<void()> closeShop) {
     start(open(isCoins, false, {}, {}, std::move(closeShop)));
+}
+
+void GUI_shop::ShowShop(std::function<void()> callback) {
+    if (Game::currentState() != Game::gameState::Shop) Game::OnStateChange(Game::gameState::Shop);
+    if (Model) {
+        Model->ShowShop();
+        return;
+    }
+    if (initing) return;
+    Game::PushInnerState(Game::kShopLoad, [] {});
+    start(loadGarage(std::move(callback)));
+}
+
+zx::Routine GUI_shop::loadGarage(std::function<void()> callback) {
+    initing = true;
+    zx::SceneManager& scenes = zx::engine().scenes();
+    if (ShopModel* found = scenes.findComponent<ShopModel>(true)) {
+        Model = found->refAs<ShopModel>();
+    } else {
+        Game::LoadLevelAdditive(kLoadScene);
+        Game::LoadLevelAdditive(kGarageScene);
+        while (!scenes.findComponent<OnGarageLoaded>(true))
+            co_await Utilities::WaitForRealSeconds(1);
+        ShopModel* model = nullptr;
+        while (!(model = scenes.findComponent<ShopModel>(true)))
+            co_await Utilities::WaitForRealSeconds(1);
+        Model = model->refAs<ShopModel>();
+    }
+    if (!isInited && Model) {
+        isInited = true;
+        Model->InitShop(Progress::shop(), Progress::levels().active_pack, callback);
+    }
+    co_await zx::nextFrame();
+    Game::PopInnerState(Game::kShopLoad, false);
+    initing = false;
+    if (Model) ShowShop(callback);
+    // The overlay may have gone with its scene meanwhile.
+    if (OnGarageLoaded* still = scenes.findComponent<OnGarageLoaded>(true)) still->EndLoad();
+}
+
+void GUI_shop::HideShop() {
+    if (Model) Model->CloseShop([] {});
+    Game::OnStateChange(Game::gameState::PrevState);
 }
 
 zx::Routine GetCoinAndFuel::LoadBuyCanvasWindow(bool isCoins, std::function<void()> OnBuy) {

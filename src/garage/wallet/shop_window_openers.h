@@ -13,6 +13,8 @@
 
 namespace game {
 
+class ShopModel;
+
 /// What the openers share: the model they hold while the window is open, and the opening.
 class ShopWindowOpener : public zx::Component {
 public:
@@ -34,15 +36,30 @@ private:
     static inline bool loading_ = false;
 };
 
-/// The race flow's opener, made on first use in the active scene.
+/// The race flow's opener, made on first use in the active scene; it also opens and closes the
+/// older garage, whose two scenes it loads over the screen once.
 class GUI_shop : public ShopWindowOpener {
 public:
+    static constexpr const char* kLoadScene = "LoadGarage";
+    static constexpr const char* kGarageScene = "Garage";
+
+    /// The older garage once found; kept while this opener lives.
+    zx::Ref<ShopModel> Model;
+    bool isInited = false;
+    bool initing = false;
+
     static GUI_shop& instance();
+    static bool HasInstance() { return bool(instance_); }
     /// `closeShop` runs once the window has closed.
     void ShowBuyCanvasWindow(bool isCoins, std::function<void()> closeShop = {});
     void ShopBuyCanvas(bool isCoins) { ShowBuyCanvasWindow(isCoins); }
 
+    /// Opens the older garage, loading it first when needed; `callback` runs when it closes.
+    void ShowShop(std::function<void()> callback);
+    void HideShop();
+
 private:
+    zx::Routine loadGarage(std::function<void()> callback);
     static inline zx::Ref<GUI_shop> instance_;
 };
 

@@ -48,8 +48,9 @@ void LevelGalleryModel::fields(zx::Fields& f) {
 
 void LevelGalleryModel::handlers(zx::Handlers& h) {
     h("ToLeft", [this] { ToLeft(); })("ToRight", [this] { ToRight(); })(
-        "OnBackButtonClick", [this] { OnBackButtonClick(); })("ShowMoreGames",
-                                                              [this] { ShowMoreGames(); });
+        "OnBackButtonClick", [this] { OnBackButtonClick(); })("OnShopBtnClick", [this] {
+        OnShopBtnClick();
+    })("ShowMoreGames", [this] { ShowMoreGames(); });
 }
 
 LevelGalleryView* LevelGalleryModel::view() {
@@ -154,6 +155,16 @@ void LevelGalleryModel::update() {
             v->CheckBthMove(n);
         }
     }
+}
+
+void LevelGalleryModel::OnShopBtnClick() {
+    GUI_shop::instance().ShowShop({});
+    start(showCarAfterShop());
+}
+
+zx::Routine LevelGalleryModel::showCarAfterShop() {
+    while (Game::currentState() == Game::gameState::Shop) co_await zx::nextFrame();
+    if (LevelGalleryView* v = view()) v->ShowCarPicture();
 }
 
 zx::Routine LevelGalleryModel::LoadBuyCanvasWindow(bool /*isCoins*/) {

@@ -48,6 +48,8 @@ public:
     void ToRight();
     void TeleportCar(int toPack, int toLevel, std::function<void()> callback);
     void OnBackButtonClick();
+    /// The shop button: the older garage over the gallery, then the picture of the car chosen.
+    void OnShopBtnClick();
     void ShowMoreGames() {}
     zx::Routine LoadBuyCanvasWindow(bool isCoins);
     void ShowBuyCanvasWindow(bool isCoins);
@@ -57,6 +59,7 @@ public:
 
 private:
     LevelPackCheck* pack(int p) const;
+    zx::Routine showCarAfterShop();
 
     bool pTeleporting_ = false;
     zx::Ref<LevelGalleryView> view_;

@@ -321,15 +321,17 @@ void MonstropediaView::OnTakeClickX2() {
     dt = now;
     // The reward belongs to the entry shown when the video was asked for.
     const int index = lastActive;
+    // The video may end after the player has left the screen.
+    zx::Ref<MonstropediaView> self = refAs<MonstropediaView>();
     AdvertWrapper::instance().ShowGevoVideo(
         true, "GetCoinsAndFuel",
-        [this, index](bool watched) {
-            if (!watched) return;
+        [self, index](bool watched) {
+            if (!watched || !self) return;
             AnalyticsManager::LogEvent(EventCategory::video, EventAction::ads_watched,
                                        "monstropedia_x2");
             Audio::ResumeBackgroundMusic();
             Audio::Resume();
-            start(payReward(index, 2));
+            self->start(self->payReward(index, 2));
         },
         [] {});
 }

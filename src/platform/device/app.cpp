@@ -278,6 +278,10 @@ void App::advanceSwipe() {
 
 void App::frame() {
     advanceSwipe();
+    auto& render = engine_->system<RenderSystem>();
+    // The driver draws only for its pictures, so only a real window calms down.
+    render.drawThisFrame =
+        calm_.mayDraw(steadySeconds(), render.calmWhenIdle && options_.mode == AppMode::Window);
     engine_->frame();
 }
 
@@ -286,6 +290,7 @@ void App::pumpEvents() {
     auto& input = engine_->system<Input>();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        calm_.touched(steadySeconds());
         switch (e.type) {
             case SDL_QUIT:
                 engine_->requestQuit();
@@ -294,6 +299,15 @@ void App::pumpEvents() {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setFocus(false);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setFocus(true);
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized();
+                // A window put away runs nothing, as one without focus; one uncovered again
+                // needs its picture back even when nothing in it changed.
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                    e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                    setFocus(false);
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    engine_->system<RenderSystem>().redraw();
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) engine_->requestQuit();
                 break;
             case SDL_KEYDOWN:
@@ -337,6 +351,7 @@ void App::pumpEvents() {
 
 int App::run() {
     pacer_.reset(steadySeconds());
+    calm_.touched(steadySeconds());
     while (true) {
         pumpEvents();
         if (!running()) break;

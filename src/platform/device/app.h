@@ -4,6 +4,7 @@
 
 #include "platform/device/app_options.h"
 #include "platform/device/app_state.h"
+#include "platform/device/calm_drawing.h"
 #include "platform/device/frame_pacer.h"
 #include "platform/scene/engine.h"
 
@@ -84,6 +85,7 @@ private:
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Swipe> swipe_;
     FramePacer pacer_;
+    CalmDrawing calm_;
 };
 
 }  // namespace zx

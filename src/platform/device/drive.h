@@ -100,6 +100,9 @@ private:
     std::string firstError_;
 };
 
+/// The paths of everything a tap would press now, as `ls` prints them.
+std::vector<std::string> tappableNow(Driver& d);
+
 /// Reads a number argument; nullopt when it is not one.
 std::optional<double> driveNumber(std::string_view word);
 

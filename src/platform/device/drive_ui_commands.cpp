@@ -128,13 +128,8 @@ DriveResult drag(Driver& d, const std::vector<std::string>& args) {
 }
 
 DriveResult list(Driver& d, const std::vector<std::string>&) {
-    auto& ui = d.engine().system<UiSystem>();
-    forEachObject(d.engine(), [&](Object& o) {
-        if (!o.activeInHierarchy() || !ui.tappable(o)) return;
-        const auto rect = ui.screenRect(o);
-        if (rect && ui.pressTarget(rect->center()) == &o) d.out() << "tap  " << o.path() << "\n";
-    });
-    for (const auto& text : ui.visibleTexts())
+    for (const std::string& path : tappableNow(d)) d.out() << "tap  " << path << "\n";
+    for (const auto& text : d.engine().system<UiSystem>().visibleTexts())
         d.out() << "text " << text.path << " \"" << text.text << "\"\n";
     return {};
 }
@@ -186,4 +181,16 @@ const DriveCondition kVisible{"visible", [](Driver& d, const std::string& path) 
                               }};
 
 }  // namespace
+
+std::vector<std::string> tappableNow(Driver& d) {
+    auto& ui = d.engine().system<UiSystem>();
+    std::vector<std::string> paths;
+    forEachObject(d.engine(), [&](Object& o) {
+        if (!o.activeInHierarchy() || !ui.tappable(o)) return;
+        const auto rect = ui.screenRect(o);
+        if (rect && ui.pressTarget(rect->center()) == &o) paths.push_back(o.path());
+    });
+    return paths;
+}
+
 }  // namespace zx

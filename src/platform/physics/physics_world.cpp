@@ -583,9 +583,11 @@ std::vector<Ref<Collider>> nearestFirst(std::vector<std::pair<float, Collider*>>
         return a.second->serial() < b.second->serial();
     });
     std::vector<Ref<Collider>> out;
-    for (auto& [d, c] : found)
+    for (const auto& entry : found) {
+        Collider* c = entry.second;
         if (std::none_of(out.begin(), out.end(), [c](const Ref<Collider>& r) { return r == c; }))
             out.emplace_back(c);
+    }
     return out;
 }
 

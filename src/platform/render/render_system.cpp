@@ -126,43 +126,111 @@ std::vector<Renderer*> RenderSystem::visibleTo(const Camera& camera) const {
     return out;
 }
 
-void RenderSystem::drawCamera(Display& display, Camera& camera, const Texture* screen) {
-    const Texture* target = screen;
-    if (!camera.targetTexture.empty()) {
-        auto& store = engine().system<TextureStore>();
-        Texture* t = store.texture(camera.targetTexture);
-        const int w = std::max(1, camera.targetWidth), h = std::max(1, camera.targetHeight);
-        if (!t) t = &store.create(camera.targetTexture, w, h, {});
-        if (t->width() != w || t->height() != h) t->update(w, h, {});
-        target = t;
-    }
-    display.setTarget(target);
-    const Rect viewport = camera.pixelViewport();
-    if (camera.clear == CameraClear::Color) display.clear(camera.background, viewport);
-    list_.clear();
-    for (Renderer* r : visibleTo(camera)) {
-        engine().guarded(&r->object(), [&] { r->draw(list_); });
-        r->visible_ = true;
-    }
-    display.draw(list_, camera.worldToPixels(), viewport);
+RenderSystem::Pass& RenderSystem::nextPass() {
+    if (passCount_ == passes_.size()) passes_.emplace_back();
+    Pass& pass = passes_[passCount_++];
+    pass.list.clear();
+    return pass;
 }
 
-void RenderSystem::drawFrame(Display& display, const Texture* screen) {
+void RenderSystem::record() {
     for (Renderer* r : renderers_) r->visible_ = false;
+    passCount_ = 0;
+    for (Camera* camera : cameras()) {
+        Pass& pass = nextPass();
+        pass.target = nullptr;
+        if (!camera->targetTexture.empty()) {
+            auto& store = engine().system<TextureStore>();
+            Texture* t = store.texture(camera->targetTexture);
+            const int w = std::max(1, camera->targetWidth), h = std::max(1, camera->targetHeight);
+            if (!t) t = &store.create(camera->targetTexture, w, h, {});
+            if (t->width() != w || t->height() != h) t->update(w, h, {});
+            pass.target = t;
+        }
+        pass.area = camera->pixelViewport();
+        pass.clear =
+            camera->clear == CameraClear::Color ? std::optional(camera->background) : std::nullopt;
+        pass.toPixels = camera->worldToPixels();
+        for (Renderer* r : visibleTo(*camera)) {
+            engine().guarded(&r->object(), [&] { r->draw(pass.list); });
+            r->visible_ = true;
+        }
+    }
+    Pass& overlays = nextPass();
+    overlays.target = nullptr;
+    overlays.clear.reset();
+    overlays.area.reset();
+    overlays.toPixels = Affine{};
+    for (auto& overlay : overlays_) engine().guarded(nullptr, [&] { overlay.fn(overlays.list); });
+}
+
+void RenderSystem::replay(Display& display, const Texture* screen) const {
     display.setTarget(screen);
     display.clear(Color::rgba(0, 0, 0));
-    for (Camera* camera : cameras()) drawCamera(display, *camera, screen);
+    for (size_t i = 0; i < passCount_; ++i) {
+        const Pass& pass = passes_[i];
+        display.setTarget(pass.target ? pass.target : screen);
+        if (pass.clear) display.clear(*pass.clear, pass.area);
+        display.draw(pass.list, pass.toPixels, pass.area);
+    }
     display.setTarget(screen);
-    list_.clear();
-    for (auto& overlay : overlays_) engine().guarded(nullptr, [&] { overlay.fn(list_); });
-    display.draw(list_, Affine{});
+}
+
+namespace {
+
+/// FNV-1a over raw bytes, folded into a running digest.
+void digest(uint64_t& h, const void* data, size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+}
+
+template <class T>
+void digest(uint64_t& h, const T& value) {
+    digest(h, &value, sizeof value);
+}
+
+}  // namespace
+
+uint64_t RenderSystem::fingerprint(const Display& display) const {
+    uint64_t h = 14695981039346656037ull;
+    digest(h, display.pixelSize());
+    for (size_t i = 0; i < passCount_; ++i) {
+        const Pass& pass = passes_[i];
+        digest(h, pass.target);
+        digest(h, pass.clear.has_value());
+        if (pass.clear) digest(h, *pass.clear);
+        digest(h, pass.area.has_value());
+        if (pass.area) digest(h, *pass.area);
+        digest(h, pass.toPixels);
+        const auto& vertices = pass.list.vertices();
+        const auto& indices = pass.list.indices();
+        digest(h, vertices.data(), vertices.size() * sizeof(Vertex));
+        digest(h, indices.data(), indices.size() * sizeof(uint32_t));
+        for (const DrawList::Batch& b : pass.list.batches()) {
+            // A texture whose pixels changed draws differently through the same triangles.
+            digest(h, b.texture);
+            if (b.texture) digest(h, b.texture->version());
+            digest(h, b.blend);
+            digest(h, b.clip.has_value());
+            if (b.clip) digest(h, *b.clip);
+            digest(h, b.firstIndex);
+            digest(h, b.indexCount);
+        }
+    }
+    return h;
 }
 
 void RenderSystem::render() {
     auto* display = engine().findSystem<Display>();
     if (!drawEachFrame || !display || !display->isOpen()) return;
-    drawFrame(*display, nullptr);
+    record();
+    const uint64_t print = fingerprint(*display);
+    // The window still shows this picture: drawing it again would only burn time.
+    if (print == onScreen_ || !drawThisFrame) return;
+    replay(*display, nullptr);
     display->present();
+    onScreen_ = print;
+    ++presented_;
 }
 
 std::vector<uint32_t> RenderSystem::capture(glm::ivec2& size) {
@@ -174,7 +242,8 @@ std::vector<uint32_t> RenderSystem::capture(glm::ivec2& size) {
     // Drawn into a texture of the window's size, so that the window itself is left as it was.
     size = display->pixelSize();
     Texture frame("screenshot", size.x, size.y, {});
-    drawFrame(*display, &frame);
+    record();
+    replay(*display, &frame);
     auto pixels = display->readPixels();
     display->setTarget(nullptr);
     return pixels;

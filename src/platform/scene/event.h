@@ -28,10 +28,10 @@ public:
     /// Adds a function; returns an id for remove(id). An owner, when given, bounds its life.
     int add(Handler fn, const Lifetime* owner = nullptr) {
         Entry e = entry(owner);
-        e.id = ++lastId_;
+        const int id = e.id = ++lastId_;
         e.fn = std::move(fn);
         entries_.push_back(std::move(e));
-        return e.id;
+        return id;
     }
     /// Removes the most recently added matching handler.
     template <class C, class M>

@@ -35,7 +35,7 @@ struct Color {
     /// Parses "#rrggbb" or "#rrggbbaa".
     static std::optional<Color> parse(std::string_view hex);
     static constexpr Color rgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
-        return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+        return {float(r) / 255.0f, float(g) / 255.0f, float(b) / 255.0f, float(a) / 255.0f};
     }
     Color withAlpha(float alpha) const { return {r, g, b, alpha}; }
     Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }

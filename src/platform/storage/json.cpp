@@ -86,15 +86,25 @@ ParseResult parseJson(std::string_view text, Value& out) {
             throw TooDeep();
         return true;
     };
+    // The library's messages carry its own prefix ("[json.exception.parse_error.101] ...").
+    const auto reasonOf = [](const Json::exception& e) {
+        std::string reason = e.what();
+        if (const size_t end = reason.find("] ");
+            reason.starts_with("[json.") && end != std::string::npos)
+            reason = reason.substr(end + 2);
+        return reason;
+    };
     try {
         out = fromNode(Json::parse(text.begin(), text.end(), limitDepth));
         return {};
     } catch (const Json::parse_error& e) {
-        std::string reason = e.what();
-        // The library's own prefix ("[json.exception.parse_error.101] parse error at ...").
+        std::string reason = reasonOf(e);
         if (const size_t colon = reason.find(": "); colon != std::string::npos)
             reason = reason.substr(colon + 2);
         return {fmt::format("line {}: {}", lineAt(text, e.byte > 0 ? e.byte - 1 : 0), reason)};
+    } catch (const Json::exception& e) {
+        // A number too large for a double ("1e400") is refused, not thrown on.
+        return {reasonOf(e)};
     } catch (const TooDeep& e) {
         return {e.what()};
     }

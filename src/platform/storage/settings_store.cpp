@@ -94,6 +94,14 @@ std::optional<std::string> SettingsStore::open(const std::filesystem::path& fold
     const std::filesystem::path copy = folder / kCopyName;
     std::error_code ec;
     if (load(file)) {
+        // A file that reads but cannot be written would lose every change made from now on.
+        if (sqlite3_db_readonly(db_, "main") == 1) {
+            closeDb();
+            entries_.clear();
+            lock_.release();
+            return fmt::format("The settings file {} is read-only, so progress cannot be saved",
+                               file.string());
+        }
         keepCopy(copy);
         return std::nullopt;
     }
@@ -279,7 +287,8 @@ void SettingsStore::commit() {
     if (!writeFailing_)
         log::error("Settings store: cannot write the settings: {}", sqlite3_errmsg(db_));
     writeFailing_ = true;
-    exec(db_, "ROLLBACK");
+    // A full disk rolls the transaction back by itself.
+    if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK");
 }
 
 }  // namespace zx

@@ -35,7 +35,8 @@ public:
     void endFrame() override { commit(); }
 
     /// Opens the store in `folder` (entries set before are dropped). Returns a one-line reason when
-    /// it cannot: another instance holds the folder, or no database can be made there.
+    /// it cannot: another instance holds the folder, the file is read-only, or no database can be
+    /// made there.
     std::optional<std::string> open(const std::filesystem::path& folder);
     bool isOpen() const { return db_ != nullptr; }
     /// Commits and closes the file; the store is empty and in memory afterwards.

@@ -77,9 +77,9 @@ void ArenaBriefingWindow::onEnable() {
 
     for (int n = 1; n <= kArenas; ++n) {
         const bool won = finished(n) && rewardShown(n);
-        for (int k = 0; k < 3; ++k)
-            if (size_t(3 * (n - 1) + k) < boxes.size())
-                setShown(boxes[size_t(3 * (n - 1) + k)], won);
+        for (size_t k = 0; k < 3; ++k)
+            if (const size_t box = 3 * size_t(n - 1) + k; box < boxes.size())
+                setShown(boxes[box], won);
         for (const auto& part : partsOf(n)) setShown(part, won);
     }
     bool rewardedNow = false;

@@ -7,6 +7,7 @@
 #include "core/ui/shown.h"
 #include "enemies/car2d_ai_controller.h"
 #include "enemies/car2d_constructor.h"
+#include "platform/physics/body.h"
 #include "platform/physics/contact.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/math.h"
@@ -29,7 +30,30 @@ bool sameScale(zx::Vec2 a, zx::Vec2 b) {
     return d.x * d.x + d.y * d.y < 1e-10f;
 }
 
+/// Units a second that a car turned round at an end of the track may still run on the old way.
+/// A fully upgraded car arrives at about 60, often in the air over the hump, and would otherwise
+/// run on into the wall behind the start and stand there on its nose for the rest of the fight.
+constexpr float kTurnSpeed = 6;
+
+/// The player's car that a trigger met, or none.
+Car2DController* carOf(const zx::Contact& contact) {
+    const zx::Object* other = contact.other.get();
+    return isPlayerCar(other) ? other->getInParent<Car2DController>() : nullptr;
+}
+
 }  // namespace
+
+void arenaTurn(zx::Object& car, bool forward) {
+    const float away = forward ? -1.0f : 1.0f;  // the way the car ran until now
+    for (zx::Body* body : car.getAllInChildren<zx::Body>()) {
+        zx::Vec2 v = body->velocity();
+        if (v.x * away <= kTurnSpeed) continue;
+        v.x = away * kTurnSpeed;
+        body->setVelocity(v);
+    }
+}
+
+namespace {}  // namespace
 
 bool isPlayerCar(const zx::Object* o) {
     return o && (o->hasTag("CarMain") || o->hasTag("CarMainChild"));
@@ -90,10 +114,12 @@ void ArenaPassSegment::onEnable() {
 }
 
 void ArenaPassSegment::onTriggerEnter(const zx::Contact& contact) {
-    if (isPlayerCar(contact.other.get())) Pass();
+    if (!isPlayerCar(contact.other.get())) return;
+    Car2DController* car = carOf(contact);
+    Pass(car ? &car->object() : nullptr);
 }
 
-void ArenaPassSegment::Pass() {
+void ArenaPassSegment::Pass(zx::Object* car) {
     if (fin) return;
     save::Shop& shop = Progress::shop();
     if (shop.collBoxes == 0) {
@@ -103,6 +129,7 @@ void ArenaPassSegment::Pass() {
         ++shop.collBoxes;
         showBoxes();
         shop.forward = !shop.forward;
+        if (car) arenaTurn(*car, shop.forward);
     }
     fin = true;
     if (shop.collBoxes != kArenaPasses || !RaceLogic::HasInstance()) return;
@@ -145,12 +172,11 @@ void ArenaPassSegment::ticket() {
 void ArenaDirectionTrigger::onTriggerEnter(const zx::Contact& contact) {
     const zx::Object* other = contact.other.get();
     if (!isPlayerCar(other)) return;
-    const Car2DController* car = other->getInParent<Car2DController>();
+    Car2DController* car = carOf(contact);
     const zx::Vec2 scale = car ? car->object().localScale() : other->localScale();
-    if (forward && !sameScale(scale, {1, 1}))
-        Progress::shop().forward = true;
-    else if (!forward && !sameScale(scale, {-1, 1}))
-        Progress::shop().forward = false;
+    if (sameScale(scale, {forward ? 1.0f : -1.0f, 1})) return;
+    Progress::shop().forward = forward;
+    if (car) arenaTurn(car->object(), forward);
 }
 
 // ---- the enemy spawn trigger ----

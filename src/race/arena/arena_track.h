@@ -24,6 +24,10 @@ inline constexpr int kArenaPasses = 7;
 /// Whether a collider's object is the player's car or a part of it.
 bool isPlayerCar(const zx::Object* o);
 
+/// Turns the player's car at an end of the track: what it still runs the old way is cut to a
+/// crawl, so that the turned car drives back out instead of on into the end wall.
+void arenaTurn(zx::Object& car, bool forward);
+
 class ArenaPassSegment : public zx::Component {
 public:
     /// What the three box pictures of a segment do at one pass count.
@@ -44,8 +48,9 @@ public:
     void onEnable() override;
     void onTriggerEnter(const zx::Contact& contact) override;
 
-    /// One pass of the player's car; one a segment until it is switched on again.
-    void Pass();
+    /// One pass of the player's car (none in a test); one a segment until it is switched on
+    /// again. A pass that turns the car also takes its run off it (`arenaTurn`).
+    void Pass(zx::Object* car = nullptr);
 
 private:
     void showBoxes();

@@ -1,8 +1,9 @@
 // The test driver's `campaign`: plays the whole game in its order from a new save, as a player
 // who only drives with the four controls would: the first start and the tutorial, every level
-// of the four worlds and the three arena fights, spending in the garage only the rubies that the
-// races earned and waiting on the clock for fuel. It prints a row a level and fails on the first
-// level that it cannot win, that is not there yet or that leaves the car stuck.
+// of the four worlds and the three arena fights, taking the encyclopedia's rewards that its kills
+// earn, spending in the garage only the rubies that it earned and waiting on the clock for fuel. It
+// prints a row a level and fails on the first level that it cannot win, that is not there yet or
+// that leaves the car stuck.
 //
 //   campaign [--through P_L] [--difficulty easy|hard|nightmare] [--best] [--hands-off]
 //
@@ -15,6 +16,8 @@
 #include "core/game/game.h"
 #include "core/save/progress.h"
 #include "garage/shop/lab_price.h"
+#include "menus/monstropedia/monstro_rew_info.h"
+#include "menus/monstropedia/monstropedia_view.h"
 #include "platform/device/drive.h"
 #include "platform/scene/engine.h"
 #include "race/arena/arena_briefing_window.h"
@@ -24,6 +27,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -78,20 +82,19 @@ struct Row {
     int health = 0;  ///< Share of the car's health left at the end, per cent.
     int stars = 0;
     std::string purchases;
+    float endX = 0;  ///< Where the car was when the race ended.
 };
 
-/// Enemies killed so far, by the encyclopedia's counters (a taken reward reads -1).
+/// Enemies killed so far in races.
 int killsSoFar() {
-    int kills = 0;
-    for (int n : Progress::shop().KilledCars) kills += std::max(n, 0);
-    return kills;
+    return Progress::achievements().killsHighscore;
 }
 
 /// The player's car's health as a share of its maximum, per cent; 0 with no car.
 int healthLeft() {
     if (!RaceLogic::HasInstance() || !RaceLogic::instance().car) return 0;
     Barrel& health = RaceLogic::instance().car->HealthModule().gauge();
-    return health.MaxValue > 0 ? int(100 * health.Value() / health.MaxValue + 0.5f) : 0;
+    return health.MaxValue > 0 ? int(std::lround(100 * health.Value() / health.MaxValue)) : 0;
 }
 
 /// Runs one command of the script language.
@@ -229,6 +232,60 @@ zx::DriveResult shop(zx::Driver& d, int reserve, std::string& bought) {
     return {};
 }
 
+/// Whether the encyclopedia holds a reward for entry `index`: its enemy killed often enough and
+/// the reward not yet taken (a taken one reads -1).
+bool encyclopediaRewardWaits(int index) {
+    const int kills = Progress::shop().GetMonstroCarInfo(index);
+    return kills >= 0 && kills >= MonstroRewInfo::instance().killsNeeded(index);
+}
+
+/// The encyclopedia's grid as it scrolls: three entries a row, four rows in view.
+constexpr int kEntriesPerRow = 3;
+constexpr int kRowsInView = 4;
+constexpr int kRowHeight = 136;  ///< Pixels of the reference canvas.
+
+/// In the encyclopedia, the reward of every entry whose enemy has been killed often enough, each
+/// taken once as a player does: the entry picked in the grid, then Take. An entry that the
+/// game has not opened yet shows no Take and waits for a later visit. Adds "cards +N" to `took`.
+zx::DriveResult takeEncyclopediaRewards(zx::Driver& d, std::string& took) {
+    std::vector<int> waiting;
+    for (int i = 0; i < MonstropediaView::kEntries; ++i)
+        if (encyclopediaRewardWaits(i)) waiting.push_back(i);
+    if (waiting.empty()) return {};
+    if (auto r = steps(d, {{"open", "Monstropedia"},
+                           {"until", "visible", "MonstropediaRoot/Back", "20"},
+                           {"wait", "2"}});
+        !r.ok())
+        return r;
+    const int before = Progress::shop().currency;
+    int taken = 0;
+    for (int i : waiting) {
+        const int row = i / kEntriesPerRow;
+        const std::string scroll = std::to_string(-std::max(0, row - kRowsInView + 1) * kRowHeight);
+        const std::string entry = i == 0 ? "Content/Entry" : "Content/Entry_" + std::to_string(i);
+        if (auto r = steps(d, {{"drag", "List/Viewport", "0", "2000"},
+                               {"wait", "0.5"},
+                               {"drag", "List/Viewport", "0", scroll},
+                               {"wait", "0.5"},
+                               {"tap", entry},
+                               {"wait", "2.5"}});
+            !r.ok())
+            return r;
+        if (!zx::DriveCondition::find("visible")->holds(d, "MonstropediaRoot/Card/Take")) continue;
+        const int owned = Progress::shop().currency;
+        if (auto r = steps(d, {{"tap", "MonstropediaRoot/Card/Take"}, {"wait", "0.5"}}); !r.ok())
+            return r;
+        if (Progress::shop().currency != owned + MonstroRewInfo::instance().reward(i))
+            return zx::DriveResult::fail(
+                fmt::format("the encyclopedia did not pay entry {}'s reward", i));
+        ++taken;
+    }
+    if (taken > 0)
+        took +=
+            fmt::format("{}cards +{}", took.empty() ? "" : " ", Progress::shop().currency - before);
+    return step(d, {"tap", "MonstropediaRoot/Back"});
+}
+
 /// The best loadout the garage sells: every part of the current car at its top level.
 void bestLoadout() {
     if (save::Shop::CarShop* car = Progress::shop().carData.CurrentCar())
@@ -254,6 +311,7 @@ zx::DriveResult awaitOutcome(zx::Driver& d, RaceLogic::Outcome& outcome, Row& ro
     outcome = RaceLogic::instance().outcome();
     row.seconds = d.engine().time().time() - start;
     row.health = healthLeft();
+    if (RaceLogic::instance().car) row.endX = RaceLogic::instance().car->object().position().x;
     d.runSeconds(kAfterRace);
     row.kills = killsSoFar() - kills;
     return {};
@@ -323,13 +381,17 @@ private:
         Row row;
         row.level = stage.name();
         if (!measuring()) {
-            // The fee of the arena that this level opens, or of this arena, stays in the wallet.
-            const bool opensArena =
-                stage.kind == Stage::Kind::Level && stage.level == 1 && stage.pack >= 2;
+            // From a world's last level on, the fee of the arena that the next world opens stays
+            // in the wallet, and so does this arena's own.
+            const bool savesForArena =
+                stage.kind == Stage::Kind::Level &&
+                ((stage.level == 1 && stage.pack >= 2) || stage.level == kLevels);
             const int arena = stage.kind == Stage::Kind::Arena ? stage.level
-                              : opensArena                     ? stage.pack - 1
-                                                               : 0;
+                              : !savesForArena                 ? 0
+                              : stage.level == 1               ? stage.pack - 1
+                                                               : stage.pack;
             const int reserve = arena >= 1 && arena <= kArenas ? arenaFee(arena) : 0;
+            if (auto r = takeEncyclopediaRewards(d_, row.purchases); !r.ok()) return r;
             if (auto r = shop(d_, reserve, row.purchases); !r.ok()) return r;
             if (stage.kind == Stage::Kind::Arena)
                 if (auto r = earnFee(arenaFee(stage.level)); !r.ok()) return r;
@@ -365,7 +427,8 @@ private:
             if (row.tries >= tries) {
                 if (!measuring()) return failRow(row, fmt::format("lost {} times", row.tries));
                 row.result = ended.ok() ? "lost" : "stuck";
-                if (!ended.ok()) row.purchases = ended.error;
+                row.purchases =
+                    ended.ok() ? fmt::format("lost at x {:.0f}", row.endX) : ended.error;
                 rows_.push_back(row);
                 return {};
             }
@@ -382,7 +445,12 @@ private:
     /// Races the last level won again until the wallet pays `fee`, as a player short of rubies
     /// for an arena would.
     zx::DriveResult earnFee(int fee) {
-        while (Progress::shop().currency <= fee) {
+        for (;;) {
+            std::string took;
+            if (auto r = takeEncyclopediaRewards(d_, took); !r.ok()) return r;
+            if (std::string& p = rows_.back().purchases; !took.empty())
+                p += (p.empty() ? "" : " ") + took;
+            if (Progress::shop().currency > fee) return {};
             Row row;
             row.level = lastLevel_.name();
             row.purchases = "(again, for the fee)";
@@ -403,7 +471,6 @@ private:
             row.stars = Progress::levels().Pack(lastLevel_.pack).Level(lastLevel_.level).stars;
             rows_.push_back(row);
         }
-        return {};
     }
 
     zx::DriveResult failRow(Row row, const std::string& why) {

@@ -1,6 +1,6 @@
 // The test driver's race commands: `skip-intro` to the level map, `race PACK LEVEL DIFFICULTY`
-// started as the map starts it (on a level scene of its own when one is named), the
-// `autopilot`, and the `monkey` that presses anything.
+// started as the map starts it (on a level scene of its own when one is named), and the
+// `autopilot`.
 #include "core/fuel/game_energy_logic.h"
 #include "core/game/game.h"
 #include "core/save/progress.h"
@@ -8,7 +8,6 @@
 #include "core/util/utilities.h"
 #include "menus/map/map_view.h"
 #include "platform/device/drive.h"
-#include "platform/input/input.h"
 #include "platform/scene/engine.h"
 #include "race/autopilot/race_autopilot.h"
 #include "race/controller/race_logic.h"
@@ -84,59 +83,11 @@ zx::DriveResult cheat(zx::Driver& d, const std::vector<std::string>& args) {
     return {};
 }
 
-/// Random presses all over the screen, drags, back keys, trips to the background and clock
-/// jumps, as a child with the phone would.
-zx::DriveResult monkey(zx::Driver& d, const std::vector<std::string>& args) {
-    const auto seconds = zx::driveNumber(args[0]);
-    if (!seconds || *seconds < 0) return zx::DriveResult::fail("not a number of seconds");
-    constexpr int kFinger = 7;
-    zx::Random& random = d.engine().random();
-    zx::Input& input = d.engine().system<zx::Input>();
-    const zx::Vec2 screen{float(input.screenWidth()), float(input.screenHeight())};
-    const long long frames = (long long)(*seconds / zx::Time::kFrame);
-    // Two back keys close together ask to quit; the monkey leaves a player's pause between them.
-    constexpr long long kBackGap = 90;
-    long long lastBack = -kBackGap;
-    for (long long done = 0; done < frames && d.app().running();) {
-        const zx::Vec2 at{random.range(0.0f, screen.x), random.range(0.0f, screen.y)};
-        const int roll = random.range(0, 100);
-        if (roll < 60) {
-            input.pointerDown(kFinger, at);
-            d.runFrames(2);
-            input.pointerUp(kFinger, at);
-        } else if (roll < 75) {
-            input.pointerDown(kFinger, at);
-            const zx::Vec2 by{random.range(-300.0f, 300.0f), random.range(-200.0f, 200.0f)};
-            for (int i = 1; i <= 6; ++i) {
-                input.pointerMove(kFinger, at + by * (float(i) / 6));
-                d.runFrames(1);
-            }
-            input.pointerUp(kFinger, at + by);
-        } else if (roll < 85 && done - lastBack >= kBackGap) {
-            lastBack = done;
-            d.app().keyEvent("Escape", true);
-            d.runFrames(1);
-            d.app().keyEvent("Escape", false);
-        } else if (roll < 93) {
-            d.app().setFocus(false);
-            d.runFrames(3);
-            d.app().setFocus(true);
-        } else if (roll >= 93) {
-            d.engine().moveClock(random.range(-600.0f, 3600.0f));
-        }
-        const int pause = random.range(5, 30);
-        d.runFrames(pause);
-        done += pause + 4;
-    }
-    return {};
-}
-
 const zx::DriveCommand skipIntroCommand{"skip-intro", "skip-intro", 0, 0, &skipIntro};
 const zx::DriveCommand raceCommand{"race", "race PACK LEVEL easy|hard|nightmare [SCENE]", 3, 4,
                                    &race};
 const zx::DriveCommand autopilotCommand{"autopilot", "autopilot on|off", 1, 1, &autopilot};
 const zx::DriveCommand cheatCommand{"cheat", "cheat End|Win", 1, 1, &cheat};
-const zx::DriveCommand monkeyCommand{"monkey", "monkey SECONDS", 1, 1, &monkey};
 
 }  // namespace
 

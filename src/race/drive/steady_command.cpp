@@ -25,7 +25,7 @@ zx::DriveResult steady(zx::Driver& d, const std::vector<std::string>& args) {
         if (!key.empty()) d.app().keyEvent(key, true);
         held = key;
     };
-    const long long frames = (long long)(*seconds / zx::Time::kFrame + 0.5);
+    const long long frames = std::llround(*seconds / zx::Time::kFrame);
     for (long long done = 0; done < frames && d.app().running(); ++done) {
         if (Game::currentState() != Game::gameState::Race || !RaceLogic::HasInstance()) break;
         const RaceLogic& race = RaceLogic::instance();

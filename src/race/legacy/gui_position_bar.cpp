@@ -52,6 +52,7 @@ void GUIPositionBar::InitProgressBar(zx::Object& car, float start, float finish)
     _startPos = start;
     _endPos = finish;
     _car = car;
+    loggedTenth_ = -1;
 }
 
 void GUIPositionBar::HideProgressBar() {
@@ -71,7 +72,11 @@ void GUIPositionBar::InitAIs(zx::Object& ai) {
 void GUIPositionBar::update() {
     if (!_car) return;
     const float raw = RawVal(*_car);
-    zx::log::info("{}", raw);
+    // The player's share of the road goes to the log at each tenth, not on every frame.
+    if (const int tenth = int(raw * 10); tenth != loggedTenth_) {
+        loggedTenth_ = tenth;
+        zx::log::info("Position bar: {:.2f}", raw);
+    }
     const float w = width();
     if (Thumb) Thumb->anchoredPosition.x = raw * w;
     if (progressSlider && w > 0) progressSlider->setValue(raw);

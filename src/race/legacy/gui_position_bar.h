@@ -47,6 +47,8 @@ public:
 private:
     zx::Routine bringIn(zx::Ref<zx::Object> car, float start, float finish);
     float width() const;
+    /// The tenth of the road last written to the log; -1 before the first.
+    int loggedTenth_ = -1;
 };
 
 }  // namespace game

@@ -135,7 +135,7 @@ zx::Routine Fortune::arrowTick(int sign) {
     for (int i = 0; i < 2 * kTickFrames; ++i) {
         if (arrow)
             arrow->setLocalRotation(arrow->localRotation() +
-                                    (i < kTickFrames ? 1 : -1) * kTickDegrees * float(sign));
+                                    (i < kTickFrames ? 1.0f : -1.0f) * kTickDegrees * float(sign));
         co_await zx::nextFrame();
     }
     if (arrow) arrow->setLocalRotation(ZeroSectorAngle);

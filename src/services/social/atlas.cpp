@@ -41,9 +41,11 @@ void Atlas::circlePass(const std::vector<FB_Score>& friends) {
         // Pictures are not saved: a stored record can say loaded and have none.
         if (!f.imageLarge) continue;
         const int w = f.imageLarge->width, h = f.imageLarge->height;
+        // The round cut-out: its radius and centre fall on whole pixels.
+        const int halfW = w / 2, halfH = h / 2;
         textures.push_back(
-            {f.UserId, AtlasCreator::CalculateTexture(w, h, float(w / 2), float(w / 2),
-                                                      float(h / 2), *f.imageLarge)});
+            {f.UserId, AtlasCreator::CalculateTexture(w, h, float(halfW), float(halfW),
+                                                      float(halfH), *f.imageLarge)});
     }
 }
 

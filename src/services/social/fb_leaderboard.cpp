@@ -91,7 +91,8 @@ int FBLeaderboard::ScoreLevel(int64_t score) {
 
 float FBLeaderboard::ScorePercent(int64_t score) {
     if (score < kLevelUnit) return 0;
-    return float((score % kLevelUnit) / kPercentUnit) * 0.01f;
+    const int64_t wholePercents = (score % kLevelUnit) / kPercentUnit;
+    return float(wholePercents) * 0.01f;
 }
 
 int FBLeaderboard::ScoreDistanse(int64_t score) {

@@ -5,6 +5,7 @@
 #include "car/car_test_drive.h"
 #include "core/save/progress.h"
 #include "platform/device/drive.h"
+#include "race/entrance/entrance_script.h"
 
 #include <fmt/format.h>
 #include "platform/physics/physics_world.h"
@@ -71,6 +72,10 @@ zx::DriveResult view(zx::Driver& d, const std::vector<std::string>& args) {
         markActive(args[0]);
         engine.scenes().load(args[0]);
         d.runFrames(1);
+        // A level that brings its own entrance (the tutorial) would set a race up under its
+        // loading overlay; the view looks at the level without it.
+        if (auto* entrance = engine.scenes().findComponent<EntranceScript>())
+            entrance->object().setActive(false);
     }
     auto* level = engine.scenes().findComponent<NewLevelGenerator>(true);
     if (!level) return zx::DriveResult::fail(args[0] + " is not a level");

@@ -308,11 +308,12 @@ LevelLayout::LevelLayout(const LevelFile& level) {
         const zx::CubicCurve whole{{zx::Vec2{0.0f}, controls[0], controls[1], controls[2]}};
         const int parts = std::max(1, int(std::ceil(p.length / kMaxSegmentLength)));
         for (int k = 0; k < parts; ++k) {
-            const zx::CubicCurve c = curvePart(whole, float(k) / parts, float(k + 1) / parts);
+            const zx::CubicCurve c =
+                curvePart(whole, float(k) / float(parts), float(k + 1) / float(parts));
             Segment s;
             s.position = at + c.p[0];
             s.controls = {c.p[1] - c.p[0], c.p[2] - c.p[0], c.p[3] - c.p[0]};
-            s.elements = std::clamp(int(std::lround(p.length / parts / kUnitsPerElement)),
+            s.elements = std::clamp(int(std::lround(p.length / float(parts) / kUnitsPerElement)),
                                     kMinElements, kMaxElements);
             s.line = p.line;
             zx::CubicCurve local{{zx::Vec2{0.0f}, s.controls[0], s.controls[1], s.controls[2]}};

@@ -96,6 +96,32 @@ TEST_F(CarTest, TheNitroEngineDrivesAndBurnsItsGauge) {
     EXPECT_EQ(burns, (std::vector<bool>{true, false}));
 }
 
+TEST_F(CarTest, ABurnThatEmptiesTheNitroGaugeEndsAndTheGaugeRefills) {
+    zx::Object& car = scene().create("Car");
+    car.add<zx::Body>().setGravityScale(0);
+    auto& nitro = car.add<Modules::Engine>();
+    nitro.NOSMaxValue = 2;
+    nitro.NOSUsageValue = 10;
+    nitro.NOSIsRestore = true;
+    nitro.NOSRestoreTime = 1;
+    std::vector<bool> burns;
+    nitro.OnNOSUsingEvent.add([&](bool on) { burns.push_back(on); });
+    nitro.Init({});
+    nitro.setModuleEnabled(true);
+    bool empty = false;
+    nitro.OnNOSUsingCallback = [&](float direction) { empty = direction == 0; };
+    for (int i = 0; i < 30 && !empty; ++i) {
+        nitro.NOS(1);  // held down until the gauge says it is empty
+        run(0.02);
+    }
+    ASSERT_TRUE(empty);
+    EXPECT_FALSE(nitro.isTurbo) << "no top-speed rise without nitro";
+    EXPECT_EQ(burns, (std::vector<bool>{true, false}));
+    nitro.NOS(0);
+    run(0.6);
+    EXPECT_GT(nitro.gauge().Value(), 0.5f) << "the emptied gauge refills once let go";
+}
+
 TEST_F(CarTest, APartRelaysItsHitsOnceInitialised) {
     ground();
     zx::Object& part = scene().create("Part");

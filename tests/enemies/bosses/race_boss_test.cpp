@@ -132,6 +132,36 @@ TEST_F(RaceBossTest, TheCarThatMeetsTheBossIsSwallowedWithoutBitingItToDeath) {
     EXPECT_FALSE(ai.dead());
 }
 
+// The chew may stop with the jaw wide open; the release opens it from there, and never snaps it
+// shut into the car that lies on it, which would drive the boss's nose into the ground.
+TEST_F(RaceBossTest, TheReleaseOpensTheJawFromWhereTheChewLeftIt) {
+    omNomNomLogic& b = boss(6);
+    Car2DAIController& ai = *b.aiController;
+    // Held for two whole chews, it lets go with the jaw wide open.
+    const float chew = b.anim->length(omNomNomLogic::kJawChew);
+    b.SecondDamage = {2 * chew, 2 * chew};
+    car->EngineModule().Break(false);
+    zx::Object& jaw = *ai.object().findChild("Look/Jaw");
+    auto opening = [&jaw] { return std::remainder(jaw.localRotation(), 360.0f); };
+    float before = 0;
+    for (double t = 0; t < 10 && b.stanMouth != omNomNomLogic::StanMouth::Stop; t += 1.0 / 60) {
+        before = opening();
+        engine.frame();
+    }
+    ASSERT_EQ(b.stanMouth, omNomNomLogic::StanMouth::Stop) << "swallowed and let go";
+    ASSERT_LT(before, -15.0f) << "the chew stood open";
+    float shut = opening(), lowest = 1e9f;
+    for (double t = 0; t < 1.5; t += 1.0 / 60) {
+        engine.frame();
+        shut = std::max(shut, opening());
+        for (const zx::Ref<zx::Body>& w : ai.WheelsRigitbodies())
+            if (auto box = w->object().get<zx::Collider>()->bounds())
+                lowest = std::min(lowest, box->first.y);
+    }
+    EXPECT_LT(shut, before + 5.0f) << "the jaw does not swing shut on release";
+    EXPECT_GT(lowest, -0.1f) << "the boss stays on its wheels";
+}
+
 // A turn mirrors the whole boss: its wheels stand on their hubs on the other side, and no wheel
 // is left in its mouth.
 TEST_F(RaceBossTest, ATurnMirrorsItsBodyWheelsAndWeight) {

@@ -5,9 +5,11 @@
 #include "core/save/progress.h"
 #include "menus/monstropedia/monstro_rew_info.h"
 #include "menus/monstropedia/monstropedia_view.h"
+#include "platform/device/log.h"
 #include "platform/physics/physics_world.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
+#include "services/adverts/ads_network.h"
 
 using namespace game;
 using game::testing::RaceUiTest;
@@ -68,6 +70,21 @@ TEST_F(MonstropediaTest, TheRewardIsPaidOnceForTheEntryTappedWhenItIsEarned) {
     frames(2);
     EXPECT_EQ(Progress::shop().currency, wallet + g) << "nothing for an unearned entry";
     EXPECT_TRUE(v.PanelsList[1].markerComplete->activeSelf());
+}
+
+TEST_F(MonstropediaTest, AVideoThatEndsAfterTheScreenIsGonePaysNothingAndBreaksNothing) {
+    openAt(36);
+    const int k = MonstroRewInfo::instance().killsNeeded(1);
+    Progress::shop().KilledCars[1] = k;
+    view().showEnemy(1);
+    frames(150);
+    const int wallet = Progress::shop().currency;
+    view().OnTakeClickX2();
+    frames(2);
+    view().object().destroy();
+    frames(int((HouseAdverts::seconds + 2) * 60));
+    EXPECT_EQ(Progress::shop().currency, wallet);
+    EXPECT_EQ(zx::log::errorCount(), 0);
 }
 
 }  // namespace

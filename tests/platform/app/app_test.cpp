@@ -304,4 +304,25 @@ TEST(FramePacer, RunsSixtyASecondCatchesUpALittleAndNeverBursts) {
     }
 }
 
+TEST(CalmDrawing, AScreenLeftAloneDrawsAtTheCalmRateUntilTouched) {
+    const double calm = CalmDrawing::kCalmAfter, gap = 1.0 / CalmDrawing::kCalmRate;
+    CalmDrawing drawing;
+    drawing.touched(100);
+    struct Step {
+        double now;
+        bool allowed, drawn;
+        const char* what;
+    };
+    for (Step s : std::vector<Step>{
+             {100.5, true, true, "just touched"},
+             {100 + calm + 0.001, true, true, "calm: the first frame"},
+             {100 + calm + 0.002, true, false, "calm: too soon after it"},
+             {100 + calm + 0.002, false, true, "a race is never calm"},
+             {100 + calm + gap + 0.01, true, true, "calm: the next one due"},
+         })
+        EXPECT_EQ(drawing.mayDraw(s.now, s.allowed), s.drawn) << s.what;
+    drawing.touched(100 + calm + gap + 0.02);
+    EXPECT_TRUE(drawing.mayDraw(100 + calm + gap + 0.03, true)) << "a touch: full rate at once";
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/render/sprite_renderer.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace zx::testing {
 namespace {
@@ -86,7 +87,7 @@ std::vector<std::string> names(const std::vector<Renderer*>& renderers) {
 TEST_F(RenderTest, ABakedPageIsReadWhenDrawnAndLetGoWhenIdle) {
     Display& d = display(64, 36);
     ASSERT_GT(loadBakedArt(store()), 0);
-    camera({0, 0}, 2.0f);
+    Camera& cam = camera({0, 0}, 2.0f);
     Object& car = scene().create("Car");
     car.add<SpriteRenderer>().sprite = "car/body";
     const Texture& page = *store().sprite("car/body")->texture;
@@ -97,13 +98,61 @@ TEST_F(RenderTest, ABakedPageIsReadWhenDrawnAndLetGoWhenIdle) {
     EXPECT_TRUE(d.holds(page));
     EXPECT_FALSE(page.pixelsHeld());  // the display's copy is the only one
 
+    // Idle is counted in frames drawn: the sky changes, so each frame is drawn.
     car.setActive(false);
-    for (uint64_t i = 0; i < Display::kIdleFrames + 60; ++i) engine.frame();
+    for (uint64_t i = 0; i < Display::kIdleFrames + 60; ++i) {
+        cam.background = Color::rgba(uint8_t(i), 0, 0);
+        engine.frame();
+    }
     EXPECT_FALSE(d.holds(page));
 
     car.setActive(true);
     engine.frame();
     EXPECT_TRUE(d.holds(page));
+    renders().drawEachFrame = false;
+}
+
+TEST_F(RenderTest, AFrameIsDrawnOnlyWhenItsPictureChangesOrIsAskedFor) {
+    display(64, 36);
+    Texture& box = const_cast<Texture&>(*boxSprite(store()).texture);
+    Camera& cam = camera({0, 0}, 2.0f);
+    SpriteRenderer& sprite = boxAt(scene(), "box", {0, 0});
+    renders().drawEachFrame = true;
+    engine.frame();
+    const uint64_t first = renders().presentedFrames();
+    EXPECT_EQ(first, 1u);
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool drawn;
+    };
+    const std::vector<Step> steps{
+        {"nothing changed", [] {}, false},
+        {"an object moved",
+         [&] {
+             sprite.object().setPosition({0.5f, 0});
+         },
+         true},
+        {"the sky's colour", [&] { cam.background = Color::rgba(1, 2, 3); }, true},
+        {"a texture's pixels", [&] { box.update(40, 20, std::vector<uint32_t>(800, 0xff0000ffu)); },
+         true},
+        {"a redraw asked for", [&] { renders().redraw(); }, true},
+        {"the frame held back",
+         [&] {
+             sprite.object().setPosition({1, 0});
+             renders().drawThisFrame = false;
+         },
+         false},
+        {"the held frame when due", [&] { renders().drawThisFrame = true; }, true},
+        {"nothing again", [] {}, false},
+    };
+    for (const Step& step : steps) {
+        const uint64_t before = renders().presentedFrames();
+        step.change();
+        engine.frame();
+        EXPECT_EQ(renders().presentedFrames() - before, step.drawn ? 1u : 0u) << step.what;
+    }
     renders().drawEachFrame = false;
 }
 

@@ -259,6 +259,7 @@ TEST(JsonRecordTest, RefusesBrokenAndHostileDocuments) {
         {R"({"userId": "many"})", "userId"},
         {R"({"Cars": {"Name": "x"}})", "Cars"},
         {std::string(100000, '[') + std::string(100000, ']'), "nested too deeply"},
+        {R"({"userId": 1e400})", "number overflow"},
     };
     for (const auto& c : cases) {
         Garage g;

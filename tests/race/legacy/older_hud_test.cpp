@@ -6,6 +6,7 @@
 #include "core/save/progress.h"
 #include "core/util/date_time.h"
 #include "platform/anim/animation.h"
+#include "platform/device/log.h"
 #include "platform/ui/image.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
@@ -16,6 +17,7 @@
 #include "race/legacy/gui_car_info_fields.h"
 #include "race/legacy/gui_controlls.h"
 #include "race/legacy/gui_pause.h"
+#include "race/legacy/gui_position_bar.h"
 #include "race/legacy/gui_start_couner.h"
 
 #include <string>
@@ -41,6 +43,23 @@ TEST_F(OlderHud, TheBombPictureEndsInTheBombLevelBetweenOneAndSix) {
         info.SetBombIcon(level);
         EXPECT_EQ(get<zx::Image>("OlderHud/Controls/Bomb/Picture").sprite, sprite) << level;
     }
+}
+
+TEST_F(OlderHud, TheProgressBarFollowsTheCarAndLogsOnlyEachTenthOfTheRoad) {
+    GUIPositionBar& bar = get<GUIPositionBar>("OlderHud/PositionBar");
+    zx::Object& car = at("OlderHud").scene()->create("Car");
+    int lines = 0;
+    const int sink = zx::log::addSink([&](zx::LogLevel, std::string_view text) {
+        if (text.find("Position bar") != std::string_view::npos) ++lines;
+    });
+    bar.InitProgressBar(car, 0, 100);
+    for (int x = 0; x <= 100; ++x) {
+        car.setPosition({float(x), 0});
+        frames(3);
+    }
+    zx::log::removeSink(sink);
+    EXPECT_FLOAT_EQ(bar.RawVal(car), 1.0f);
+    EXPECT_EQ(lines, 11) << "0.0 to 1.0 in tenths, not every frame";
 }
 
 TEST_F(OlderHud, TheCountdownShowsTheLevelOnceThenThreeTwoOneGo) {

@@ -26,12 +26,14 @@ struct DevTools : testing::ServicesTest {
     void swipe(int fingers, float share, bool down = true) {
         auto& input = engine.system<zx::Input>();
         const float startY = down ? 100.0f : 620.0f, travel = share * 720.0f;
-        for (int f = 0; f < fingers; ++f) input.pointerDown(10 + f, {300.0f + 100 * f, startY});
+        for (int f = 0; f < fingers; ++f)
+            input.pointerDown(10 + f, {300.0f + 100.0f * float(f), startY});
         engine.frame();
         for (int f = 0; f < fingers; ++f)
-            input.pointerMove(10 + f, {300.0f + 100 * f, startY + (down ? travel : -travel)});
+            input.pointerMove(10 + f,
+                              {300.0f + 100.0f * float(f), startY + (down ? travel : -travel)});
         engine.frame();
-        for (int f = 0; f < fingers; ++f) input.pointerUp(10 + f, {300.0f + 100 * f, 0});
+        for (int f = 0; f < fingers; ++f) input.pointerUp(10 + f, {300.0f + 100.0f * float(f), 0});
         engine.frame();
     }
 

@@ -77,11 +77,18 @@ TEST_F(Cheats, EveryButtonDoesWhatItSays) {
         std::function<void()> before;
         std::function<void()> check;
     };
+    // The one event a press sent to the publisher, by its name.
+    const auto sent = [&](const std::string& name) {
+        ASSERT_EQ(gevo.events.size(), 1u);
+        EXPECT_EQ(gevo.events[0].name, name);
+    };
     const std::vector<Row> rows = {
         {{"Energy", "+5"},
          [] { GameEnergyLogic::AddFuel(20 - fuel(), ""); },
          [] { EXPECT_EQ(fuel(), 25); }},
         {{"Energy", "-1"}, {}, [] { EXPECT_EQ(fuel(), 24); }},
+        {{"Energy", "+1"}, {}, [] { EXPECT_EQ(fuel(), 25); }},
+        {{"Energy", "-5"}, {}, [] { EXPECT_EQ(fuel(), 20); }},
         {{"Energy", "0 fuel"}, {}, [] { EXPECT_EQ(fuel(), 0) << "the meter's minimum"; }},
         {{"Energy", "full"}, {}, [] { EXPECT_EQ(fuel(), 100) << "above the maximum is kept"; }},
         {{"Add Resources"},
@@ -105,9 +112,11 @@ TEST_F(Cheats, EveryButtonDoesWhatItSays) {
         {{"Notification gadget"},
          {},
          [] { EXPECT_EQ(NotificationsWrapper::scheduled().back().channel, "channel1"); }},
-        {{"# LevelCompleted"},
-         [&] { gevo.events.clear(); },
-         [&] { ASSERT_EQ(gevo.events.size(), 1u); }},
+        {{"# LevelCompleted"}, [&] { gevo.events.clear(); }, [&] { sent("levelComplete"); }},
+        {{"# LevelFailed"}, [&] { gevo.events.clear(); }, [&] { sent("levelFailed"); }},
+        {{"# LevelStart"}, [&] { gevo.events.clear(); }, [&] { sent("levelStart"); }},
+        {{"# Milestone"}, [&] { gevo.events.clear(); }, [&] { sent("milestoneAchieved"); }},
+        {{"# PlayerDies"}, [&] { gevo.events.clear(); }, [&] { sent("playerDies"); }},
         {{"Clear inventory"},
          [&] { gevo.changes.clear(); },
          [&] {

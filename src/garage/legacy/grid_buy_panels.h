@@ -1,0 +1,84 @@
+// The detail panels of the grid shop that sell a car, bomb or gun under its card's row, paid in
+// rubies and marked bought in its saved record.
+#pragma once
+
+#include "core/config/shop_manager.h"
+#include "core/save/progress.h"
+#include "platform/scene/component.h"
+#include "platform/scene/object.h"
+#include "platform/scene/ref.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zx {
+class Button;
+class Text;
+}  // namespace zx
+
+namespace game {
+
+/// What tells the cars, bombs and guns apart: their catalogue list, their saved records and the
+/// loadout's choice among them.
+struct GridItemKind {
+    std::vector<ShopManager::Item> ShopManager::*catalogue;
+    Progress::Shop::CarElement* (*record)(const std::string& name);
+    std::optional<std::string> Progress::Shop::CarData::*equipped;
+
+    const std::vector<ShopManager::Item>& items() const {
+        return ShopManager::instance().*catalogue;
+    }
+    static const GridItemKind cars, bombs, guns;
+};
+
+/// Shows the pointer of the column of card `position` under a row's panel.
+void pointAtColumn(std::vector<zx::Ref<zx::Object>>& pointers, int position);
+
+/// What the car, bomb and gun panels share; each names its catalogue list and saved records.
+class ItemBuyPanel : public zx::Component {
+public:
+    using OnBuy = std::function<void(int position, int row, const std::string& name)>;
+
+    zx::Ref<zx::Button> buttonBuy;
+    zx::Ref<zx::Text> textPrice, textName;
+    std::vector<zx::Ref<zx::Object>> choosenObjects;
+    std::string currentType;
+    int rowIndex = 0, itemIndex = 0;
+    ShopManager::Item currentItem;
+    OnBuy onBuy;
+
+    void fields(zx::Fields& f) override;
+    void onEnable() override;
+    void onDisable() override;
+
+    void SetItem(int position, int row, const std::string& name, OnBuy buy);
+    /// The buy button: pays and marks the item bought, or asks for rubies.
+    void Buy();
+
+protected:
+    virtual const GridItemKind& kind() const = 0;
+    /// The field that names the item, as each panel calls it.
+    virtual const char* typeField() const = 0;
+};
+
+class SkinBuyPanel : public ItemBuyPanel {
+protected:
+    const GridItemKind& kind() const override { return GridItemKind::cars; }
+    const char* typeField() const override { return "currentCarType"; }
+};
+
+class BombBuyPanel : public ItemBuyPanel {
+protected:
+    const GridItemKind& kind() const override { return GridItemKind::bombs; }
+    const char* typeField() const override { return "currentBombType"; }
+};
+
+class GunBuyPanel : public ItemBuyPanel {
+protected:
+    const GridItemKind& kind() const override { return GridItemKind::guns; }
+    const char* typeField() const override { return "currentGunType"; }
+};
+
+}  // namespace game
