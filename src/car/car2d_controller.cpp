@@ -135,10 +135,10 @@ void Car2DController::Eating(zx::Object& bitten) {
     if (!can_eat || (bitten.tag() != "CarEnemy" && bitten.tag() != "Object")) return;
     // Only an enemy's own body is bitten: a wheel, or the race boss's wheel in its open mouth,
     // starts the cooldown and takes nothing.
+    // An enemy car and a prop in the same bite both take it.
     if (auto* enemy = bitten.getInChildren<Car2DAIController>(true))
         enemy->HealthModule().ChangeHealth(-kBiteDamage);
-    else if (auto* prop = bitten.getInParent<ObjectActor>())
-        prop->OnHit(kBiteDamage);
+    if (auto* prop = bitten.getInParent<ObjectActor>()) prop->OnHit(kBiteDamage);
     start(biteDelay());
     Audio::PlayAsync(kBiteSound);
 }

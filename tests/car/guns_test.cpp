@@ -9,6 +9,8 @@
 #include "car/weapons/bullet.h"
 #include "enemies/car2d_ai_controller.h"
 
+#include <cmath>
+
 using namespace game;
 using game::testing::CarTest;
 
@@ -119,7 +121,7 @@ struct BulletGunTest : CarTest {
         return g;
     }
     void runFor(double s) {
-        for (int i = 0; i < int(s * 60 + 0.5); ++i) {
+        for (long i = 0; i < std::lround(s * 60); ++i) {
             engine.frame();
             seconds += 1.0 / 60;
         }

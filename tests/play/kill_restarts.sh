@@ -6,8 +6,10 @@
 # one it set. A run's counts start at its round's hundred, set with the garage's reset, so any
 # count above that was saved after the car was bought.
 #
-# It starts again until COUNT kills have landed (a run that ends before its kill time counts as a
-# start, not a kill) and prints how many starts that took.
+# Each run has far more races queued than fit before its latest kill time, so on a fast machine
+# too every start is killed in the middle of its work. It starts again until COUNT kills have
+# landed (a run that ends before its kill time counts as a start, not a kill) and prints how many
+# starts that took.
 #
 #   kill_restarts.sh DRIVE [SEED] [COUNT]
 set -euo pipefail
@@ -18,6 +20,7 @@ data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 mkdir "$data/game"
 RANDOM="$seed"
+races=60 # queued in each run; a count stays below its round's next hundred
 
 fail() {  # REASON
     echo "FAILED: start $round: $1"
@@ -26,7 +29,7 @@ fail() {  # REASON
 }
 
 # One run's script: it reports what it loaded, buys the second car by taps, then races and makes a
-# whole save (a scene load) with a higher count, again and again.
+# whole save (a scene load) with a higher count, again and again: more times than a run lives.
 script() {  # BASE
     local base="$1"
     cat <<EOF
@@ -46,6 +49,7 @@ set levels._pack.1._level.5.stars 3
 set levels._pack.1._level.6.stars 3
 set levels._pack.1._level.7.stars 3
 set shop.currency 20000
+set gameEnergy.isInfinite true
 set shop.carData.Cars.list.1.IsBought false
 set shop.carData.CurrentCarName Bettlee
 set shop.activeCar 0
@@ -61,7 +65,7 @@ tap LabRoot/Canvas/Platforms/Platform_1/Buy/Func/BuyCar
 wait 2
 expect shop.carData.Cars.list.1.IsBought true
 EOF
-    for n in $(seq 1 6); do
+    for n in $(seq 1 "$races"); do
         echo "set shop.tickets $((base + n))"
         echo "open Levels"
         echo "get shop.tickets"
@@ -79,7 +83,7 @@ while [ "$killed" -lt "$count" ]; do
     if [ "$round" -gt $((count * 3 + 10)) ]; then fail "only $killed of $count kills landed"; fi
     base=$((round * 100))
     script "$base" >"$data/run.drive"
-    # A day on for each start, so the fuel is full again.
+    # A day on for each start.
     now="$(date -u -d "@$((1798286400 + round * 86400))" +%Y-%m-%dT%H:%M:%S)"
     stdbuf -oL "$drive" --seed "$seed" --now "$now" --data-dir "$data/game" "$data/run.drive" >"$data/out.log" 2>&1 &
     pid=$!
@@ -114,7 +118,7 @@ while [ "$killed" -lt "$count" ]; do
         done
     fi
     # A run killed before it printed anything may still have saved its counts.
-    highest=$((base + 6))
+    highest=$((base + races))
 done
 
 # A last start must load cleanly and hold the last whole save.

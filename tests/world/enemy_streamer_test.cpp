@@ -118,7 +118,8 @@ TEST_F(EnemyStreamerTest, ACarFacingAheadWaitsBehindAndTheDestroyedAreLetGo) {
 TEST_F(EnemyStreamerTest, TheSixthRegularEnemyWeakensTheFirstButNoBoss) {
     auto& boss = car("BOS_01_Driller", 1);
     std::vector<Car2DAIController*> regular;
-    for (int i = 0; i < 5; ++i) regular.push_back(&car(fmt::format("enemy_04_smarty{}", i), 2 + i));
+    for (int i = 0; i < 5; ++i)
+        regular.push_back(&car(fmt::format("enemy_04_smarty{}", i), 2.0f + float(i)));
     start();
     cameraAt(0);
     engine.frame();

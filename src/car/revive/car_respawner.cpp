@@ -2,6 +2,8 @@
 
 #include "car/car2d_controller.h"
 #include "core/save/progress.h"
+#include "enemies/car2d_ai_controller.h"
+#include "enemies/parts/wheel_car_keeper.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
@@ -25,6 +27,8 @@ namespace {
 
 constexpr float kOverlapRadius = 1.5f;
 constexpr float kLayerSeconds = 10.0f;
+/// Ordinary enemy cars this close to the revived car are taken off the road.
+constexpr float kClearRadius = 3.0f;
 
 int layerNamed(std::string_view name) {
     return zx::PhysicsWorld::current().layers().index(name);
@@ -102,6 +106,25 @@ void CarRespawner::Respawn() {
     object().setPosition({at.x, at.y + 0.5f});
     object().setActive(true);
     protecting_ = true;
+    clearEnemiesAround();
+}
+
+void CarRespawner::clearEnemiesAround() {
+    std::vector<zx::Ref<Car2DAIController>> near;
+    for (const zx::Ref<zx::Collider>& hit : zx::PhysicsWorld::current().overlapCircle(
+             object().position(), kClearRadius, maskOf("EnemyCar"))) {
+        if (!hit) continue;
+        const WheelCarKeeper* keeper = hit->object().getInParent<WheelCarKeeper>();
+        Car2DAIController* enemy = keeper && keeper->aiController
+                                       ? keeper->aiController.get()
+                                       : hit->object().getInParent<Car2DAIController>();
+        if (!enemy || enemy->object().name().find("BOS") != std::string::npos) continue;
+        if (std::ranges::find(near, enemy, [](const auto& e) { return e.get(); }) == near.end())
+            near.emplace_back(*enemy);
+    }
+    // A car is listed once, however many of its parts touch the circle.
+    for (const zx::Ref<Car2DAIController>& enemy : near)
+        if (enemy && enemy->object().activeInHierarchy()) enemy->Death(false);
 }
 
 void CarRespawner::placeAboveGround() {

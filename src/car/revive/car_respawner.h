@@ -49,6 +49,8 @@ public:
 private:
     void moveParts(int layer);
     void placeAboveGround();
+    /// Every ordinary enemy car near the car dies without reward; bosses stay.
+    void clearEnemiesAround();
 
     std::map<zx::Object*, std::pair<zx::Ref<zx::Object>, int>> startLayers_;
     std::vector<zx::Ref<zx::SpriteRenderer>> sprites_;

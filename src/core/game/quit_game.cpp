@@ -6,8 +6,10 @@
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/registry.h"
+#include "race/controller/race_logic.h"
 #include "race/difficulty/level_difficulty_view.h"
 #include "rewards/slots/slot_machine_camera_controller.h"
+#include "rewards/social/subscribe_controller.h"
 #include "services/adverts/no_video_available.h"
 #include "services/gameservices/cloud_game_save.h"
 #include "services/gameservices/game_services_window.h"
@@ -51,7 +53,13 @@ void QuitGame::onDestroy() {
 QuitGame::Situation QuitGame::current() {
     Situation s;
     s.raceExists = zx::engine().scenes().find(kRaceObject) != nullptr;
+    if (RaceLogic::HasInstance()) {
+        const RaceLogic& race = RaceLogic::instance();
+        s.raceFinished = race.RaceIsFinished;
+        s.miniGame = race.MGplay;
+    }
     s.noVideo = NoVideoAvailable::IsActive;
+    s.socialBonus = FBBonusPanel::IsActive;
     s.difficultyOpen = LevelDifficultyView::IsOpened;
     s.shopOpen = ShopWindowView::IsOpened;
     s.settingsOpen = SettingsWindowView::IsOpened || SettingsMV::IsOpened;

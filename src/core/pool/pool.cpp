@@ -1,10 +1,12 @@
 #include "core/pool/pool.h"
 
+#include "platform/device/app.h"
 #include "platform/device/log.h"
 #include "platform/input/input.h"
 #include "platform/render/draw.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/registry.h"
+#include "platform/storage/resources.h"
 
 #include <array>
 #include <utility>
@@ -142,6 +144,17 @@ std::vector<std::pair<std::string, int>> fillTable() {
     for (int k = 1; k <= 9; ++k) add(std::string(kScrapNames[size_t(k)]), scrapFill[size_t(k)]);
     return t;
 }
+
+// The fill's templates are parsed in the background from the game's start, so that a race's
+// set-up finds them ready.
+const bool prefetching = [] {
+    zx::App::addSetup([](zx::App& app) {
+        std::vector<std::string> names;
+        for (auto& [name, count] : fillTable()) names.push_back(name);
+        app.engine().system<zx::Resources>().prefetchTemplates(names);
+    });
+    return true;
+}();
 
 }  // namespace
 

@@ -13,7 +13,7 @@ namespace {
 
 struct State {
     std::vector<NotificationsWrapper::Scheduled> scheduled;
-    std::vector<std::string> channels;
+    std::vector<NotificationsWrapper::Channel> channels;
     int lastId = 0;
 };
 
@@ -32,14 +32,22 @@ State& state() {
 void NotificationsWrapper::InitAndroid() {
     State& s = state();
     s.channels.clear();
-    for (int i = 0; i < 4; ++i) s.channels.push_back("channel" + std::to_string(i));
+    for (int i = 0; i < 4; ++i)
+        s.channels.push_back({"channel" + std::to_string(i), "Default channel " + std::to_string(i),
+                              "Generic notifications", 4});
 }
 
 int NotificationsWrapper::ScheduleLocalNotification(int id, const std::string& title,
                                                     const std::string& message, int time, bool,
                                                     bool) {
     State& s = state();
-    Scheduled n{++s.lastId, "channel" + std::to_string(id), title, message, nowLocal() + time};
+    const Scheduled n{.id = ++s.lastId,
+                      .channel = "channel" + std::to_string(id),
+                      .title = title,
+                      .message = message,
+                      .smallIcon = "icon_0",
+                      .largeIcon = "icon_1",
+                      .fireTime = nowLocal() + time};
     s.scheduled.push_back(n);
     zx::log::info("Notification {} on {} in {} s: {}", n.id, n.channel, time, title);
     return n.id;
@@ -57,7 +65,7 @@ const std::vector<NotificationsWrapper::Scheduled>& NotificationsWrapper::schedu
     return state().scheduled;
 }
 
-const std::vector<std::string>& NotificationsWrapper::channels() {
+const std::vector<NotificationsWrapper::Channel>& NotificationsWrapper::channels() {
     return state().channels;
 }
 

@@ -9,13 +9,19 @@ namespace game {
 
 class NotificationsWrapper {
 public:
+    struct Channel {
+        std::string id, name, description;
+        int importance;  ///< 4 is high.
+    };
     struct Scheduled {
         int id;
         std::string channel, title, message;
+        std::string smallIcon, largeIcon;
         double fireTime;  ///< Local seconds.
     };
 
-    /// Registers the channels "channel0" to "channel3".
+    /// Registers the channels "channel0" to "channel3", named "Default channel 0" to "Default
+    /// channel 3", each of high importance.
     static void InitAndroid();
     /// Schedules a notification on the channel "channel" + id, `time` seconds from now; returns
     /// the platform's id for it. `sound` and `badges` have no effect.
@@ -28,7 +34,7 @@ public:
 
     /// What is scheduled now, for tests and the developer panel.
     static const std::vector<Scheduled>& scheduled();
-    static const std::vector<std::string>& channels();
+    static const std::vector<Channel>& channels();
 };
 
 }  // namespace game

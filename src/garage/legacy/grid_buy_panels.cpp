@@ -5,11 +5,15 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace game {
 
 ZX_COMPONENT(SkinBuyPanel);
 ZX_COMPONENT(BombBuyPanel);
 ZX_COMPONENT(GunBuyPanel);
+ZX_COMPONENT(SlotBuyPanel);
 
 namespace {
 
@@ -30,6 +34,14 @@ const ShopManager::Item* named(const std::vector<ShopManager::Item>& list,
     for (const ShopManager::Item& item : list)
         if (item.name == name) return &item;
     return nullptr;
+}
+
+/// The catalogue writes its slots in lower case ("slot3"); the panels ask for "Slot3".
+bool sameLetters(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
 }
 
 }  // namespace
@@ -84,6 +96,81 @@ void ItemBuyPanel::Buy() {
     if (!pay(currentItem.price)) return;
     if (Progress::Shop::CarElement* r = kind().record(currentType)) r->IsBought = true;
     if (onBuy) onBuy(itemIndex, rowIndex, currentType);
+}
+
+// ---- gadget slots ----
+
+void SlotBuyPanel::fields(zx::Fields& f) {
+    f("buttonBuy", buttonBuy)("buttonClear", buttonClear)("buyObject", buyObject)(
+        "clearObject", clearObject)("choosenObjects", choosenObjects)("textPrice", textPrice)(
+        "textName", textName)("rowIndex", rowIndex)("itemIndex", itemIndex);
+}
+
+void SlotBuyPanel::onEnable() {
+    if (buttonBuy) buttonBuy->clicked.add(this, &SlotBuyPanel::Buy);
+    if (buttonClear) buttonClear->clicked.add(this, &SlotBuyPanel::Clear);
+}
+
+void SlotBuyPanel::onDisable() {
+    if (buttonBuy) buttonBuy->clicked.remove(this, &SlotBuyPanel::Buy);
+    if (buttonClear) buttonClear->clicked.remove(this, &SlotBuyPanel::Clear);
+}
+
+void SlotBuyPanel::SetItemBuy(int position, int /*row*/, OnButtonClick callback) {
+    pointAtColumn(choosenObjects, position);
+    OnButtonClickAct = std::move(callback);
+    itemIndex = position;
+    // The panel's own name says which slot price it shows.
+    const std::string& own = object().name();
+    const std::string name = "Slot" + own.substr(own.empty() ? 0 : own.size() - 1);
+    const ShopManager::Item* item = nullptr;
+    for (const ShopManager::Item& entry : ShopManager::instance().slots)
+        if (sameLetters(entry.name, name)) item = item ? item : &entry;
+    currentItem = item ? *item : ShopManager::Item{};
+    if (textPrice) {
+        textPrice->text = std::to_string(currentItem.price);
+        textPrice->object().setActive(true);
+    }
+    if (textName) {
+        textName->text = currentItem.name;
+        textName->object().setActive(false);
+    }
+    if (buyObject) buyObject->setActive(true);
+    if (clearObject) clearObject->setActive(false);
+}
+
+void SlotBuyPanel::SetItemRemove(int position, int /*row*/, const std::string& gadgetName,
+                                 OnButtonClick callback) {
+    pointAtColumn(choosenObjects, position);
+    OnButtonClickAct = std::move(callback);
+    itemIndex = position;
+    if (textPrice) textPrice->object().setActive(false);
+    if (textName) {
+        textName->text = gadgetName;
+        textName->object().setActive(true);
+    }
+    if (buyObject) buyObject->setActive(false);
+    if (clearObject) clearObject->setActive(true);
+}
+
+Progress::Shop::SlotElement* SlotBuyPanel::slot() const {
+    std::vector<Progress::Shop::SlotElement>* slots = Progress::shop().carData.Slots();
+    if (!slots || itemIndex < 1 || itemIndex > int(slots->size())) return nullptr;
+    return &(*slots)[size_t(itemIndex - 1)];
+}
+
+void SlotBuyPanel::Buy() {
+    // A slot the catalogue does not price is not given away.
+    if (currentItem.name.empty() || !pay(currentItem.price)) return;
+    if (Progress::Shop::SlotElement* s = slot()) s->IsBought = true;
+    if (OnButtonClickAct) OnButtonClickAct(itemIndex, {});
+}
+
+void SlotBuyPanel::Clear() {
+    Progress::Shop::SlotElement* s = slot();
+    const std::string name = s && s->GadgetName ? *s->GadgetName : std::string();
+    if (s) s->GadgetName.reset();
+    if (OnButtonClickAct) OnButtonClickAct(itemIndex, name);
 }
 
 }  // namespace game

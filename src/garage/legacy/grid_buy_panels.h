@@ -1,5 +1,6 @@
 // The detail panels of the grid shop that sell a car, bomb or gun under its card's row, paid in
-// rubies and marked bought in its saved record.
+// rubies and marked bought in its saved record, and the panel of a gadget slot that buys the slot
+// or takes its gadget out.
 #pragma once
 
 #include "core/config/shop_manager.h"
@@ -79,6 +80,36 @@ class GunBuyPanel : public ItemBuyPanel {
 protected:
     const GridItemKind& kind() const override { return GridItemKind::guns; }
     const char* typeField() const override { return "currentGunType"; }
+};
+
+/// The panel under a row of gadget slots: buys an unbought slot, or empties a full one.
+class SlotBuyPanel : public zx::Component {
+public:
+    /// Runs with the slot's position and the gadget taken out (empty after a purchase).
+    using OnButtonClick = std::function<void(int position, const std::string& gadgetName)>;
+
+    zx::Ref<zx::Button> buttonBuy, buttonClear;
+    zx::Ref<zx::Object> buyObject, clearObject;
+    std::vector<zx::Ref<zx::Object>> choosenObjects;
+    zx::Ref<zx::Text> textPrice, textName;
+    int rowIndex = 0, itemIndex = 0;
+    OnButtonClick OnButtonClickAct;
+    ShopManager::Item currentItem;
+
+    void fields(zx::Fields& f) override;
+    void onEnable() override;
+    void onDisable() override;
+
+    void SetItemBuy(int position, int row, OnButtonClick callback);
+    void SetItemRemove(int position, int row, const std::string& gadgetName,
+                       OnButtonClick callback);
+    /// Pays for the slot and marks it bought in the current car's slots.
+    void Buy();
+    /// Takes the gadget out of the slot.
+    void Clear();
+
+private:
+    Progress::Shop::SlotElement* slot() const;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "platform/device/app.h"
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -81,7 +82,7 @@ public:
 
     /// Runs frames; stops early when the game quits.
     void runFrames(long long frames);
-    void runSeconds(double seconds) { runFrames((long long)(seconds / Time::kFrame + 0.5)); }
+    void runSeconds(double seconds) { runFrames(std::llround(seconds / Time::kFrame)); }
     /// Runs frames until `holds` is true, checking before each; fails after `limit` seconds.
     DriveResult runUntil(const std::function<bool()>& holds, double limit, std::string_view what);
 

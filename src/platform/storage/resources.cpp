@@ -12,6 +12,7 @@
 #include <future>
 #include <map>
 #include <sstream>
+#include <thread>
 
 namespace zx {
 
@@ -92,9 +93,13 @@ struct Resources::Pending {
 struct Resources::Store {
     mutable std::map<std::string, Index, std::less<>> indexes;
     std::map<std::string, yaml::Document, std::less<>> templateDocs;
+    /// Templates being parsed ahead of need, by the same names as templateDocs.
+    std::map<std::string, std::future<yaml::Document>, std::less<>> prefetched;
     std::map<std::string, std::unique_ptr<Object>, std::less<>> prototypes;
     std::map<std::string, std::shared_ptr<const Clip>, std::less<>> clips;
     std::vector<Pending> loads;
+    /// The threads that parse ahead; last, so that they are joined before anything they fill goes.
+    std::vector<std::jthread> prefetchers;
 
     const Index& index(const fs::path& root, std::string_view kind) const {
         auto it = indexes.find(kind);
@@ -210,10 +215,37 @@ const yaml::Document* Resources::templateDocument(std::string_view name) {
     const std::string key = canonical("templates", name);
     if (auto it = store_->templateDocs.find(key); it != store_->templateDocs.end())
         return &it->second;
+    if (auto it = store_->prefetched.find(key); it != store_->prefetched.end()) {
+        yaml::Document doc = it->second.get();
+        store_->prefetched.erase(it);
+        return &store_->templateDocs.emplace(key, std::move(doc)).first->second;
+    }
     const fs::path path = find("templates", name);
     if (path.empty()) return nullptr;
     auto doc = yaml::parseFile(path, path.lexically_relative(root_).generic_string());
     return &store_->templateDocs.emplace(key, std::move(doc)).first->second;
+}
+
+void Resources::prefetchTemplates(const std::vector<std::string>& names) {
+    struct File {
+        fs::path path;
+        std::string shown;
+        std::promise<yaml::Document> parsed;
+    };
+    std::vector<File> files;
+    for (const std::string& name : names) {
+        const std::string key = canonical("templates", name);
+        if (store_->templateDocs.count(key) || store_->prefetched.count(key)) continue;
+        const fs::path path = find("templates", name);
+        if (path.empty()) continue;
+        File& file =
+            files.emplace_back(File{path, path.lexically_relative(root_).generic_string(), {}});
+        store_->prefetched.emplace(key, file.parsed.get_future());
+    }
+    if (files.empty()) return;
+    store_->prefetchers.emplace_back([files = std::move(files)]() mutable {
+        for (File& file : files) file.parsed.set_value(yaml::parseFile(file.path, file.shown));
+    });
 }
 
 std::unique_ptr<Object> Resources::buildTemplate(std::string_view name, LoadProblems* problems,
@@ -270,7 +302,10 @@ std::shared_ptr<const TemplateLoad> Resources::loadTemplateAsync(std::string_vie
         return load;
     }
     Pending pending{load, {}};
-    if (!store_->templateDocs.count(load->name_)) {
+    if (auto it = store_->prefetched.find(load->name_); it != store_->prefetched.end()) {
+        pending.parsed = std::move(it->second);
+        store_->prefetched.erase(it);
+    } else if (!store_->templateDocs.count(load->name_)) {
         std::string shown = path.lexically_relative(root_).generic_string();
         pending.parsed =
             std::async(std::launch::async, [path, shown] { return yaml::parseFile(path, shown); });

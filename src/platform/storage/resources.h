@@ -64,6 +64,10 @@ public:
     /// Loads a template in the background: the file is read and parsed off the main loop, the
     /// prototype built on it, so the load completes on a later frame.
     std::shared_ptr<const TemplateLoad> loadTemplateAsync(std::string_view name);
+    /// Reads and parses these templates one after another off the main loop, so that a later load
+    /// finds them parsed (waiting for one still on its way); names already parsed, on their way or
+    /// unknown are passed over.
+    void prefetchTemplates(const std::vector<std::string>& names);
 
     // ---- clips: assets/clips/**/NAME.yaml ----
     /// A clip by name, parsed once; nullptr when missing or broken. Its faults go to `problems`

@@ -20,7 +20,7 @@ class ConfigResultsCross : public zx::Component {
 public:
     static constexpr const char* objectName = "_ConfigResultsCross";
     /// Replies longer than this are refused (bytes).
-    static constexpr size_t maxReplyBytes = 64 * 1024;
+    static constexpr size_t maxReplyBytes = size_t(64) * 1024;
 
     std::vector<PercentCrossPromoResults> listPercents;
     std::string firstShow;  ///< Empty until the document names a game.

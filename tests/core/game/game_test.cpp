@@ -7,6 +7,8 @@
 #include "platform/input/input.h"
 #include "platform/scene/registry.h"
 #include "race/achievements/achievements_manager.h"
+#include "race/controller/race_logic.h"
+#include "rewards/social/subscribe_controller.h"
 
 #include <string>
 #include <vector>
@@ -245,6 +247,30 @@ TEST_F(BackKey, NothingHappensWhileTheDifficultyWindowOrADuelIsUp) {
     s.raceFinished = true;
     QuitGame::instance().press(s);
     EXPECT_EQ(quitActions, 1);
+}
+
+TEST_F(BackKey, TheKeyHearsTheRaceAndTheSocialPanelAsTheyAre) {
+    RaceLogic& logic = RaceLogic::instance();
+    Game::OnStateChange(State::Finish);
+    logic.RaceIsFinished = true;
+    press();
+    EXPECT_EQ(activeScene(), "Empty") << "ignored from the win until the race scene is left";
+    EXPECT_EQ(quitActions, 0);
+
+    logic.RaceIsFinished = false;
+    logic.MGplay = true;
+    Game::OnStateChange(State::Race);
+    press();
+    EXPECT_EQ(Game::currentState(), State::Race) << "no pause while the duel runs";
+    logic.MGplay = false;
+
+    Game::OnStateChange(State::Levels);
+    FBBonusPanel::IsActive = true;
+    press();
+    press();
+    FBBonusPanel::IsActive = false;
+    EXPECT_FALSE(QuitGame::instance().isEscape) << "the bonus panel takes the key";
+    EXPECT_FALSE(engine.quitRequested());
 }
 
 TEST_F(BackKey, ResultScreenGoesToTheMapUnlessTheShopIsOpening) {

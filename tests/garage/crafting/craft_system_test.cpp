@@ -35,7 +35,7 @@ struct Crafting : GarageTest {
     void recipe(std::vector<CraftSystemSettings::ItemPack> packs) {
         for (auto& bp : craft->settings->bluePrints)
             if (bp.gadgetName == "Magnet") {
-                bp.packs = std::move(packs);
+                bp.packs = packs;
                 bp.craftTime = 600;
             }
     }

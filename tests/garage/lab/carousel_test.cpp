@@ -2,6 +2,8 @@
 // glide, the lock after it, and the backdrop's slides.
 #include "lab_fixture.h"
 
+#include <cmath>
+
 using namespace game;
 using namespace game::testing;
 
@@ -28,7 +30,7 @@ struct Carousel : CoreTest {
     }
 
     void run(double seconds) {
-        for (int i = 0; i < int(seconds * 60.0 + 0.5); ++i) engine.frame();
+        for (long i = 0; i < std::lround(seconds * 60.0); ++i) engine.frame();
     }
     /// Glides there and waits until drags are taken again.
     void settle() {

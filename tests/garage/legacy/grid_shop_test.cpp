@@ -5,12 +5,15 @@
 #include "core/config/shop_manager.h"
 #include "core/save/progress.h"
 #include "garage/lab/lab_view.h"
+#include "garage/lab/slot_container.h"
 #include "garage/legacy/grid_buy_panels.h"
+#include "garage/legacy/grid_gadget_pages.h"
 #include "garage/legacy/grid_item_pages.h"
 #include "garage/legacy/skin_container.h"
 #include "garage/legacy/upgrades_frame.h"
 #include "platform/physics/physics_world.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
 
 #include <string>
 
@@ -24,15 +27,15 @@ struct GridShop : GarageTest {
         engine.system<zx::PhysicsWorld>();
         engine.scenes().load("GridShop", zx::LoadMode::Additive);
         run(0.2);
-        cars = &get<SkinsView>("GridShop/Cars");
+        cars = &get<SkinsView>("GridShop/Arms/Cars");
     }
     SkinContainer& card(const std::string& page, int p) {
-        return get<SkinContainer>("GridShop/" + page + "/Card" + std::to_string(p));
+        return get<SkinContainer>("GridShop/Arms/" + page + "/Card" + std::to_string(p));
     }
     void click(const std::string& page, int p) {
-        tap(at("GridShop/" + page + "/Card" + std::to_string(p)));
+        tap(at("GridShop/Arms/" + page + "/Card" + std::to_string(p)));
     }
-    bool shown(const std::string& path) { return at("GridShop/" + path).activeSelf(); }
+    bool shown(const std::string& path) { return at("GridShop/Arms/" + path).activeSelf(); }
 
     SkinsView* cars = nullptr;
 };
@@ -42,11 +45,11 @@ TEST_F(GridShop, ACardOpensItsRowsPanelAndASecondClickClosesIt) {
     click("Cars", 2);
     EXPECT_TRUE(shown("Cars/Buy0"));
     EXPECT_TRUE(cars->isBuyPanelActive);
-    EXPECT_TRUE(at("GridShop/Cars/Buy0/Pointer2").activeSelf()) << "the pointer of column 2";
+    EXPECT_TRUE(at("GridShop/Arms/Cars/Buy0/Pointer2").activeSelf()) << "the pointer of column 2";
     click("Cars", 5);
     EXPECT_FALSE(shown("Cars/Buy0")) << "the panel moves to the next row";
     EXPECT_TRUE(shown("Cars/Buy1"));
-    EXPECT_TRUE(at("GridShop/Cars/Buy1/Pointer1").activeSelf());
+    EXPECT_TRUE(at("GridShop/Arms/Cars/Buy1/Pointer1").activeSelf());
     click("Cars", 5);
     EXPECT_FALSE(shown("Cars/Buy1"));
     EXPECT_FALSE(cars->isBuyPanelActive);
@@ -59,13 +62,13 @@ TEST_F(GridShop, BuyingWithExactlyThePriceOpensTheUpgradePanelAndOneRubyLessDoes
     const int listener = LabView::OnNotEnoughtMoneyAct.add([&](bool) { ++asked; });
     Progress::shop().currency = price - 1;
     click("Cars", 3);
-    tap(at("GridShop/Cars/Buy0/Buy"));
+    tap(at("GridShop/Arms/Cars/Buy0/Buy"));
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(Progress::shop().currency, price - 1);
     EXPECT_FALSE(Progress::shop().carData.Cars["Tank"]->IsBought);
     EXPECT_TRUE(shown("Cars/Buy0"));
     Progress::shop().currency = price;
-    tap(at("GridShop/Cars/Buy0/Buy"));
+    tap(at("GridShop/Arms/Cars/Buy0/Buy"));
     LabView::OnNotEnoughtMoneyAct.remove(listener);
     EXPECT_EQ(Progress::shop().currency, 0);
     EXPECT_TRUE(Progress::shop().carData.Cars["Tank"]->IsBought);
@@ -88,7 +91,7 @@ TEST_F(GridShop, AChosenCardShowsOnlyTheMarkOfItsState) {
         if (c.equipped) k.SetEquiped(true);
         k.SetChoosenState(true);
         for (const char* mark : {"Owned", "Equipped", "ForSale"})
-            EXPECT_EQ(at(std::string("GridShop/Cars/Card4/Chosen/") + mark).activeSelf(),
+            EXPECT_EQ(at(std::string("GridShop/Arms/Cars/Card4/Chosen/") + mark).activeSelf(),
                       std::string(mark) == c.mark)
                 << c.mark << " / " << mark;
         k.SetChoosenState(false);
@@ -100,9 +103,9 @@ TEST_F(GridShop, ACardOfAnItemNotForSaleSaysSoonAndTakesNoClick) {
     open();
     SkinContainer& k = card("Cars", 5);
     k.SetType("Car5", false);
-    EXPECT_TRUE(at("GridShop/Cars/Card5/Soon").activeSelf());
-    EXPECT_FALSE(at("GridShop/Cars/Card5/Pictures/Car5").activeSelf());
-    EXPECT_FALSE(get<zx::Button>("GridShop/Cars/Card5").interactable);
+    EXPECT_TRUE(at("GridShop/Arms/Cars/Card5/Soon").activeSelf());
+    EXPECT_FALSE(at("GridShop/Arms/Cars/Card5/Pictures/Car5").activeSelf());
+    EXPECT_FALSE(get<zx::Button>("GridShop/Arms/Cars/Card5").interactable);
 }
 
 TEST_F(GridShop, SwitchingBetweenBombsAndGunsClosesEveryPanelFirst) {
@@ -113,22 +116,128 @@ TEST_F(GridShop, SwitchingBetweenBombsAndGunsClosesEveryPanelFirst) {
     click("Bombs", 3);
     EXPECT_TRUE(shown("Bombs/Buy0"));
     EXPECT_FALSE(shown("Cars/Buy0")) << "a card click closes the other pages' panels";
-    tap(at("GridShop/Frame/Tabs/Guns"));
+    tap(at("GridShop/Arms/Frame/Tabs/Guns"));
     EXPECT_FALSE(shown("Bombs"));
     EXPECT_TRUE(shown("Guns"));
-    EXPECT_FALSE(at("GridShop/Bombs/Buy0").activeSelf());
+    EXPECT_FALSE(at("GridShop/Arms/Bombs/Buy0").activeSelf());
     click("Guns", 1);
-    tap(at("GridShop/Frame/Tabs/Bombs"));
-    EXPECT_FALSE(at("GridShop/Guns/Buy0").activeSelf());
+    tap(at("GridShop/Arms/Frame/Tabs/Bombs"));
+    EXPECT_FALSE(at("GridShop/Arms/Guns/Buy0").activeSelf());
     EXPECT_TRUE(shown("Bombs"));
 }
 
 TEST_F(GridShop, WithNoGunEquippedNoGunCardIsMarkedEquipped) {
     Progress::shop().carData.CurrentGunName.reset();
     open();
-    tap(at("GridShop/Frame/Tabs/Guns"));
+    tap(at("GridShop/Arms/Frame/Tabs/Guns"));
     for (int p = 1; p <= 4; ++p) EXPECT_FALSE(card("Guns", p).isEquiped) << p;
-    EXPECT_EQ(get<GunsView>("GridShop/Guns").currentEquipedIndex, -1);
+    EXPECT_EQ(get<GunsView>("GridShop/Arms/Guns").currentEquipedIndex, -1);
 }
 
 }  // namespace
+
+// ---- the gadgets and slots sheet ----
+
+struct GridShopWorkshop : GridShop {
+    void openWorkshop() {
+        open();
+        tap(at("GridShop/Sheets/Tabs/Workshop"));
+        run(0.1);
+    }
+    Progress::Shop::SlotElement& slot(int p) { return (*Progress::shop().carData.Slots())[p - 1]; }
+    Progress::Shop::CarGadget& gadget(const std::string& name) {
+        return *Progress::shop().carData.Gadgets[name];
+    }
+    SkinContainer& gadgetCard(int p) {
+        return get<SkinContainer>("GridShop/Workshop/Gadgets/Card" + std::to_string(p));
+    }
+    void clickGadget(int p) { tap(at("GridShop/Workshop/Gadgets/Card" + std::to_string(p))); }
+    void clickSlot(int p) { tap(at("GridShop/Workshop/Slots/Slot" + std::to_string(p))); }
+    bool workshopShown(const std::string& path) {
+        return at("GridShop/Workshop/" + path).activeSelf();
+    }
+    SlotContainer& slotCard(int p) {
+        return get<SlotContainer>("GridShop/Workshop/Slots/Slot" + std::to_string(p));
+    }
+};
+
+TEST_F(GridShopWorkshop, AnOwnedGadgetIsFittedIntoAnEmptySlotAndTakenOutAgain) {
+    gadget("Shield").IsBought = true;
+    slot(2) = {};
+    slot(2).IsBought = true;
+    openWorkshop();
+    EXPECT_FALSE(at("GridShop/Arms").activeSelf()) << "the sheets switch";
+    clickGadget(2);
+    EXPECT_TRUE(slotCard(2).isWaiting) << "the empty bought slot waits for the gadget";
+    clickSlot(2);
+    EXPECT_EQ(slot(2).GadgetName.value_or(""), "Shield");
+    EXPECT_EQ(slotCard(2).currentItemType, "Shield");
+    EXPECT_FALSE(slotCard(2).isWaiting);
+    EXPECT_TRUE(gadgetCard(2).isEquiped);
+    EXPECT_FALSE(get<zx::Button>("GridShop/Workshop/Gadgets/Card2").interactable);
+
+    clickSlot(2);
+    EXPECT_TRUE(workshopShown("Slots/Panel3/Clear"));
+    EXPECT_FALSE(workshopShown("Slots/Panel3/Buy"));
+    EXPECT_EQ(get<zx::Text>("GridShop/Workshop/Slots/Panel3/Name").text, "Shield");
+    tap(at("GridShop/Workshop/Slots/Panel3/Clear"));
+    EXPECT_FALSE(slot(2).GadgetName.has_value() && !slot(2).GadgetName->empty());
+    EXPECT_EQ(slotCard(2).currentItemType, "");
+    EXPECT_FALSE(workshopShown("Slots/Panel3"));
+    EXPECT_FALSE(gadgetCard(2).isEquiped);
+    EXPECT_TRUE(gadgetCard(2).isBought);
+    EXPECT_TRUE(get<zx::Button>("GridShop/Workshop/Gadgets/Card2").interactable);
+}
+
+TEST_F(GridShopWorkshop, AnUnboughtSlotEndsTheWaitingAndIsSoldForExactlyItsPrice) {
+    gadget("Shield").IsBought = true;
+    slot(3) = {};
+    openWorkshop();
+    clickGadget(2);
+    clickSlot(3);
+    EXPECT_FALSE(slot(3).GadgetName.has_value()) << "the gadget is not placed";
+    EXPECT_TRUE(get<SlotModel>("GridShop/Workshop/Slots").activeGadget.empty());
+    EXPECT_TRUE(workshopShown("Slots/Panel3/Buy"));
+    EXPECT_TRUE(workshopShown("Slots/Panel3/Pointer3"));
+    const int price = std::stoi(get<zx::Text>("GridShop/Workshop/Slots/Panel3/Buy/Price").text);
+    EXPECT_GT(price, 0) << "the catalogue's price of the slot";
+    Progress::shop().currency = price - 1;
+    tap(at("GridShop/Workshop/Slots/Panel3/Buy"));
+    EXPECT_FALSE(slot(3).IsBought);
+    EXPECT_EQ(Progress::shop().currency, price - 1);
+    Progress::shop().currency = price;
+    tap(at("GridShop/Workshop/Slots/Panel3/Buy"));
+    EXPECT_TRUE(slot(3).IsBought);
+    EXPECT_EQ(Progress::shop().currency, 0);
+    EXPECT_FALSE(workshopShown("Slots/Panel3"));
+}
+
+TEST_F(GridShopWorkshop, AGadgetCardOpensThePanelOfItsCraftState) {
+    struct Case {
+        const char* gadget;
+        int position;
+        bool crafting, ready;
+        const char* panel;
+    };
+    // Magnet's recipe has three material packs, Shocker's four.
+    const Case cases[] = {
+        Case{"Magnet", 1, false, false, "Craft3_0"}, Case{"Shocker", 6, false, false, "Craft4_1"},
+        Case{"Ram", 5, true, false, "InProcess1"}, Case{"Refiller", 4, false, true, "Ready0"}};
+    for (const Case& c : cases) {
+        gadget(c.gadget).IsCrafting = c.crafting;
+        gadget(c.gadget).IsReady = c.ready;
+        gadget(c.gadget).IsBought = false;
+    }
+    openWorkshop();
+    for (const Case& c : cases) {
+        clickGadget(c.position);
+        EXPECT_TRUE(workshopShown(std::string("Gadgets/") + c.panel)) << c.gadget;
+        EXPECT_TRUE(
+            at("GridShop/Workshop/Gadgets/Card" + std::to_string(c.position) + "/Chosen/Back")
+                .activeSelf())
+            << c.gadget;
+        clickGadget(c.position);
+        EXPECT_FALSE(workshopShown(std::string("Gadgets/") + c.panel))
+            << c.gadget << ": a second click closes it";
+    }
+}

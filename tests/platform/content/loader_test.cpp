@@ -191,4 +191,18 @@ TEST_F(LoaderTest, BackgroundLoadCompletesOnALaterFrame) {
     EXPECT_EQ(missing->result(), nullptr);
 }
 
+TEST_F(LoaderTest, TemplatesParsedAheadAreTakenOnceByWhicheverLoadComesFirst) {
+    resources().prefetchTemplates({"Cell", "map/Cell", "Nope", ""});
+    auto load = resources().loadTemplateAsync("Cell");
+    const Object* proto = resources().loadTemplate("Cell");
+    ASSERT_NE(proto, nullptr);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!load->done() && std::chrono::steady_clock::now() < until) engine.frame();
+    ASSERT_TRUE(load->done());
+    EXPECT_EQ(load->result(), proto);
+    resources().prefetchTemplates({"Cell"});  // parsed already: nothing more to do
+    EXPECT_EQ(resources().loadTemplate("map/Cell"), proto);
+    EXPECT_TRUE(errors.empty()) << "unknown names are passed over";
+}
+
 }  // namespace

@@ -76,8 +76,8 @@ sprites:
     const Texture& page = *bolt->texture;
     EXPECT_FALSE(page.pixelsHeld());
     // The region holds the bolt's green and nothing of its neighbours.
-    const int x0 = int(std::lround(bolt->uvMin.x * page.width()));
-    const int y0 = int(std::lround(bolt->uvMin.y * page.height()));
+    const int x0 = int(std::lround(bolt->uvMin.x * float(page.width())));
+    const int y0 = int(std::lround(bolt->uvMin.y * float(page.height())));
     for (int y = y0; y < y0 + 16; ++y)
         for (int x = x0; x < x0 + 16; ++x) {
             const auto* p = reinterpret_cast<const uint8_t*>(&page.pixels()[y * page.width() + x]);

@@ -56,7 +56,7 @@ namespace {
 
 /// A plain white texture of 40 x 20 pixels registered as sprite "test/box".
 const SpriteFrame& boxSprite(TextureStore& store, glm::vec4 border = glm::vec4(0.0f)) {
-    Texture& t = store.create("box", 40, 20, std::vector<uint32_t>(40 * 20, 0xffffffffu));
+    Texture& t = store.create("box", 40, 20, std::vector<uint32_t>(size_t(40) * 20, 0xffffffffu));
     SpriteFrame f;
     f.name = "test/box";
     f.texture = &t;

@@ -98,7 +98,7 @@ TEST_F(RenderTest, TrailFollowsTheObjectAndForgetsOldPoints) {
     trail.time = 0.5f;
     trail.minVertexDistance = 0.1f;
     for (int i = 0; i < 10; ++i) {
-        o.setPosition({i * 0.5f, 0});
+        o.setPosition({float(i) * 0.5f, 0});
         engine.frame();
     }
     EXPECT_EQ(trail.pointCount(), 10);

@@ -4,8 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <limits>
 
 using namespace zx;
@@ -74,11 +75,11 @@ struct Garage {
     }
     bool operator==(const Garage& o) const {
         return marker == o.marker && note == o.note && version == o.version &&
-               std::memcmp(&speed, &o.speed, sizeof speed) == 0 &&
-               std::memcmp(&distance, &o.distance, sizeof distance) == 0 && userId == o.userId &&
-               difficulty == o.difficulty && KilledCars == o.KilledCars && names == o.names &&
-               Cars == o.Cars && Engine == o.Engine && packs == o.packs && at.x == o.at.x &&
-               at.y == o.at.y;
+               std::bit_cast<uint32_t>(speed) == std::bit_cast<uint32_t>(o.speed) &&
+               std::bit_cast<uint64_t>(distance) == std::bit_cast<uint64_t>(o.distance) &&
+               userId == o.userId && difficulty == o.difficulty && KilledCars == o.KilledCars &&
+               names == o.names && Cars == o.Cars && Engine == o.Engine && packs == o.packs &&
+               at.x == o.at.x && at.y == o.at.y;
     }
 };
 

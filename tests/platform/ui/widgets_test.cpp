@@ -56,8 +56,8 @@ TEST_F(Widgets, ToggleGroupKeepsOneOn) {
     std::vector<Toggle*> tabs;
     std::vector<std::string> changes;
     for (int i = 0; i < 3; ++i) {
-        Object& t =
-            element(g, "Tab" + std::to_string(i), {0.5f, 0.5f}, {-200.0f + 200 * i, 0}, {150, 80});
+        Object& t = element(g, "Tab" + std::to_string(i), {0.5f, 0.5f},
+                            {-200.0f + 200.0f * float(i), 0}, {150, 80});
         Toggle& toggle = t.add<Toggle>();
         toggle.group = Ref<ToggleGroup>(group);
         toggle.setEnabled(false);

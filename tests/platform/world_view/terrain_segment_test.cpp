@@ -32,7 +32,7 @@ float areaAbove(const std::vector<Vec2>& top, float bottom) {
     for (size_t i = 0; i + 1 < top.size(); ++i) {
         const int steps = 200;
         for (int k = 0; k < steps; ++k) {
-            const float t = (k + 0.5f) / steps;
+            const float t = (float(k) + 0.5f) / float(steps);
             const Vec2 p = top[i] + (top[i + 1] - top[i]) * t;
             area += std::max(p.y - bottom, 0.0f) * (top[i + 1].x - top[i].x) / steps;
         }

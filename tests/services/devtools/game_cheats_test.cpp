@@ -11,9 +11,12 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_system.h"
 #include "race/controller/race_logic.h"
+#include "services/adverts/advert_wrapper.h"
 #include "services/devtools/debug_facade.h"
 #include "services/devtools/modal_window.h"
+#include "services/rating/rate_us_window.h"
 #include "services/services_fixture.h"
+#include "services/social/fb_leaderboard.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +151,58 @@ TEST_F(Cheats, EveryButtonDoesWhatItSays) {
         for (size_t i = 1; i < row.presses.size(); ++i) pressOnScreen(row.presses[i]);
         row.check();
         EXPECT_EQ(ModalWindow::instance().activeWindow, -1) << "the dialog closes after a press";
+    }
+    EXPECT_EQ(zx::log::errorCount(), 0);
+}
+
+TEST_F(Cheats, TheServiceButtonsCallTheirServicesAndLeaveTheSaveAlone) {
+    testing::RecordingGevo& gevo = recorder();
+    Progress::achievements().enemiesDestroyed = 7;
+    Progress::achievements().rubiesHighscore = 90;
+    Progress::settings().ratedGame = 1;
+    const size_t scenes = engine.scenes().loaded().size();
+    // Nothing but the service itself: no window, no scene, no publisher call, no save change.
+    const auto untouched = [&] {
+        EXPECT_EQ(engine.scenes().loaded().size(), scenes);
+        EXPECT_TRUE(gevo.events.empty());
+        EXPECT_TRUE(gevo.changes.empty());
+        EXPECT_EQ(Progress::achievements().enemiesDestroyed, 7);
+        EXPECT_EQ(Progress::achievements().rubiesHighscore, 90);
+        EXPECT_FALSE(FBLeaderboard::IsUserLoggedIn());
+        EXPECT_FALSE(FBLeaderboard::CurrentUser.has_value());
+        EXPECT_FALSE(AdvertWrapper::instance().requestIsInProgress);
+    };
+    struct Row {
+        const char* caption;
+        std::function<void()> check;
+    };
+    const std::vector<Row> rows = {
+        // The game services reset their own records only; the local counters stay.
+        {"Reset Achievements", untouched},
+        {"Reset Leaderboards", untouched},
+        // Nobody is ever signed in to the social network in this build.
+        {"FB login", untouched},
+        {"FB LogOut", untouched},
+        {"ShowMoreApps", untouched},
+        {"GevoSplash", untouched},
+        {"GevoDaily", untouched},
+        // The ads service shows nothing and grants nothing.
+        {"ADS video", untouched},
+        {"ADS inter", untouched},
+        // The rating window comes up though the game has been rated already.
+        {"RateUS",
+         [&] {
+             EXPECT_TRUE(engine.scenes().find(RateUsWindow::rootName, true));
+             EXPECT_EQ(Progress::settings().ratedGame, 1);
+         }},
+        // A rewarded video with no callbacks is asked for.
+        {"ShowVideo", [] { EXPECT_TRUE(AdvertWrapper::instance().requestIsInProgress); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.caption);
+        press(row.caption);
+        engine.frame();
+        row.check();
     }
     EXPECT_EQ(zx::log::errorCount(), 0);
 }
