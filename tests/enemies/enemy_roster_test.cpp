@@ -151,7 +151,10 @@ TEST_P(RosterTest, MovesAttacksAsItsCardSaysDiesAndPaysOnce) {
     // is under way.
     if (raceBoss || card.attack == Attack::Bombs)
         RaceLogic::instance().car = zx::Ref<Car2DController>(&car);
-    if (card.attack == Attack::Bombs) RaceLogic::gameIsInited = true;
+    if (card.attack == Attack::Bombs) {
+        RaceLogic::gameIsInited = true;
+        ai.object().setPosition({18, 0.15f});  // it waits ahead and flies back over the car
+    }
     engine.frame();
     ai.Init(&car.object());
     RaceManager::instance().activeAIs.emplace_back(ai);
