@@ -8,6 +8,7 @@
 #include "core/util/utilities.h"
 #include "garage/lab/lab_view.h"
 #include "garage/wallet/shop_window_openers.h"
+#include "objects/critters/space_trash.h"
 #include "platform/anim/animation.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/registry.h"
@@ -224,6 +225,9 @@ void ResultView::Init(int packNumber, int levelNumber, Action next, Action resta
 
 void ResultView::Show(int starCount, int levelnum, int collect, int kill, int total, bool IsWin,
                       bool, bool) {
+    // The level's band of critters would drift over the window.
+    if (SpaceTrashGenerator* trash = SpaceTrashGenerator::existing())
+        trash->object().setActive(false);
     isWin = IsWin;
     Progress::Levels& levels = Progress::levels();
     const int counted = levels.GetTotalStars();
