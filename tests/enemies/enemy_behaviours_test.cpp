@@ -15,6 +15,7 @@
 #include "enemies/weapons/car2d_gun.h"
 #include "platform/render/atlas_loader.h"
 #include "race/controller/race_manager.h"
+#include "race/missions/missions_config.h"
 
 #include <cmath>
 #include <vector>
@@ -260,6 +261,26 @@ TEST_F(BehaviourTest, TheCopterTurnsOnceWellPastAndDiesWithoutRewardWhenItsTimeI
     engine.run(1.0);
     EXPECT_TRUE(ai.dead());
     EXPECT_EQ(race.rubinsAI, 0) << "no reward for running out of time";
+}
+
+TEST_F(BehaviourTest, TheCoptersGunsHitForAShareOfThePlayersFullHealthByTheirKind) {
+    Car2DController& car = target(0);
+    car.HealthModule().gauge().MaxValue = 200;
+    MissionsConfig& config = MissionsConfig::instance();
+    config.damageBulletC = 5, config.damageRocketC = 20;
+    zx::Object* o = engine.system<zx::Resources>().instantiate("enemy_10_Copter");
+    o->setActive(false);
+    Car2DGun& machineGun = *o->getInChildren<Car2DGun>(true);
+    machineGun.PooledBullet = Car2DGun::Pooled::HelicopterBullet;
+    // A second launcher with a shell of its own still hits by its pooled kind.
+    Car2DGun& launcher = o->getInChildren<Car2DGun>(true)->object().add<Car2DGun>();
+    launcher.Projectile = "Load/Tomato";
+    launcher.PooledBullet = Car2DGun::Pooled::HelicopterRocket;
+    o->setActive(true);
+    o->get<Car2DAIController>()->Init(&car.object());
+    engine.frame();
+    EXPECT_FLOAT_EQ(machineGun.BulletDamage, 10);
+    EXPECT_FLOAT_EQ(launcher.BulletDamage, 40);
 }
 
 TEST_F(BehaviourTest, ThePupilSlidesTowardTheTargetInsideTheEye) {
