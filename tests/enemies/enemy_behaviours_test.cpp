@@ -190,6 +190,26 @@ TEST_F(BehaviourTest, ASleeperLiesStillUntilTouchedAndWakesOnce) {
     EXPECT_TRUE(ai.EngineModule().moduleEnabled());
 }
 
+TEST_F(BehaviourTest, AStoppedBurritoDiesWithItsRewardWhenThePlayersCarTouchesIt) {
+    Car2DController& car = target(20);
+    Car2DAIController& ai = released("enemy_07_BuritoCar_chili", 0, car);
+    RaceManager& race = RaceManager::instance();
+    race.activeAIs.emplace_back(ai);
+    engine.run(0.5);
+    car.object().setPosition({2.6f, 1.3f});
+    engine.run(1.0);
+    EXPECT_FALSE(ai.dead()) << "an unmarked burrito shrugs a touch off";
+
+    car.object().setPosition({20, 1.3f});
+    engine.run(0.5);
+    ai.StopAndDie = true;  // as the boss's arrival stops it
+    ai.setEnabled(false);
+    car.object().setPosition({2.6f, 1.3f});
+    EXPECT_TRUE(runUntil(2, [&] { return ai.dead(); }));
+    EXPECT_GT(ai.reward, 0);
+    EXPECT_EQ(race.rubinsAI, ai.reward) << "a kill with its reward";
+}
+
 TEST_F(BehaviourTest, TheRammerDrivesAtTheCarByTheGap) {
     Car2DController& car = target(0);
     Car2DAIController& ai = released("enemy_07_BuritoCar_mustard", -3, car);
