@@ -13,6 +13,7 @@
 #include "enemies/bosses/omnomnom_logic.h"
 #include "enemies/car2d_ai_controller.h"
 #include "enemies/car2d_constructor.h"
+#include "enemies/eat_logic.h"
 #include "enemies/enemy_names.h"
 #include "enemies/enemy_race_link.h"
 #include "enemies/weapons/car2d_gun.h"
@@ -293,7 +294,9 @@ TEST_P(TrackTest, StandsOnItsWheelsOrFlies) {
     // Dropped from just above the track, whatever its height below its origin.
     if (!flies) ai.object().setPosition({0, 4.3f - lowest(ai.object())});
     ai.Init(&car.object());
-    ai.EngineModule().Break(true);  // stands where it landed
+    // Stands where it landed: braked, and with no turbo to shove it along on locked wheels.
+    ai.EngineModule().Break(true);
+    ai.TurboModule().setModuleEnabled(false);
     std::vector<std::pair<zx::Object*, float>> wheels;
     for (const zx::Ref<zx::Body>& w : ai.WheelsRigitbodies())
         wheels.emplace_back(&w->object(),
@@ -379,6 +382,25 @@ TEST_P(TrackTest, ATurnMirrorsItsOutlineAndWeightBetweenItsWheels) {
     engine.frame();  // the weight is worked out again at the next step
     EXPECT_NEAR(body.localCenterOfMass().x, -weight, 0.05f) << name << "'s weight turns with it";
     weightStandsOnItsWheels("turned");
+}
+
+// A ground enemy's engine turns its wheels and drives it, with its turbo cut off: wheels that
+// rub on the enemy's own body stand still, and the turbo alone would shove the car along.
+TEST_P(TrackTest, ItsEngineAloneDrivesItsWheels) {
+    const std::string name(GetParam());
+    Car2DAIController& ai = enemy(name, {0, 4.0f});
+    // The biters drive straight at the car; the others fly, keep their range or follow a plan.
+    if (!ai.object().get<EatLogic>()) GTEST_SKIP() << name << " does not drive straight on";
+    Car2DController& car = target(150);
+    engine.frame();
+    ai.object().setPosition({0, 4.3f - lowest(ai.object())});
+    ai.Init(&car.object());
+    ai.Sleep = false;
+    ai.TurboModule().Power = 0;
+    engine.run(3.0);
+    const float spin = std::abs(ai.EngineModule().Wheels.front()->angularVelocity());
+    EXPECT_GT(spin, 0.5f * ai.EngineModule().MaxSpeed) << name << "'s wheels turn";
+    EXPECT_GT(ai.object().position().x, 10) << name << " drives on its engine";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEnemies, TrackTest, ::testing::ValuesIn(EnemyNames::kNames),

@@ -393,8 +393,6 @@ private:
             const int reserve = arena >= 1 && arena <= kArenas ? arenaFee(arena) : 0;
             if (auto r = takeEncyclopediaRewards(d_, row.purchases); !r.ok()) return r;
             if (auto r = shop(d_, reserve, row.purchases); !r.ok()) return r;
-            if (stage.kind == Stage::Kind::Arena)
-                if (auto r = earnFee(arenaFee(stage.level)); !r.ok()) return r;
         } else if (stage.kind == Stage::Kind::Arena) {
             Progress::shop().currency += arenaFee(stage.level);  // the fee, not a reward
         }
@@ -404,6 +402,9 @@ private:
                 return zx::DriveResult::fail("the fuel did not come back in two days");
             if (row.tries > 0 && ++replays_ > kReplaysInAll)
                 return failRow(row, "more replays than the campaign allows");
+            // Each fight pays its fee, the one after a lost fight too.
+            if (stage.kind == Stage::Kind::Arena && !measuring())
+                if (auto r = earnFee(arenaFee(stage.level)); !r.ok()) return r;
             ++row.tries;
             const int before = Progress::shop().currency;
             zx::DriveResult started = stage.kind == Stage::Kind::Arena
