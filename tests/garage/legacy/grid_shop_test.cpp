@@ -58,6 +58,9 @@ TEST_F(GridShop, ACardOpensItsRowsPanelAndASecondClickClosesIt) {
 TEST_F(GridShop, BuyingWithExactlyThePriceOpensTheUpgradePanelAndOneRubyLessDoesNothing) {
     open();
     const int price = ShopManager::instance().cars[2].price;
+    EXPECT_EQ(get<zx::Text>("GridShop/Arms/Cars/Card3/Marks/ForSale/Price").text,
+              std::to_string(price))
+        << "the card shows the catalogue's price";
     int asked = 0;
     const int listener = LabView::OnNotEnoughtMoneyAct.add([&](bool) { ++asked; });
     Progress::shop().currency = price - 1;
@@ -126,6 +129,15 @@ TEST_F(GridShop, SwitchingBetweenBombsAndGunsClosesEveryPanelFirst) {
     EXPECT_TRUE(shown("Bombs"));
 }
 
+TEST_F(GridShop, TheGunsLeftOpenOnTheOtherSheetGiveWayToTheBombsOnTheWayBack) {
+    open();
+    tap(at("GridShop/Arms/Frame/Tabs/Guns"));
+    tap(at("GridShop/Sheets/Tabs/Workshop"));
+    tap(at("GridShop/Sheets/Tabs/Arms"));
+    EXPECT_TRUE(shown("Bombs"));
+    EXPECT_FALSE(shown("Guns")) << "only one set of cards stands on the right";
+}
+
 TEST_F(GridShop, WithNoGunEquippedNoGunCardIsMarkedEquipped) {
     Progress::shop().carData.CurrentGunName.reset();
     open();
@@ -169,7 +181,11 @@ TEST_F(GridShopWorkshop, AnOwnedGadgetIsFittedIntoAnEmptySlotAndTakenOutAgain) {
     EXPECT_FALSE(at("GridShop/Arms").activeSelf()) << "the sheets switch";
     clickGadget(2);
     EXPECT_TRUE(slotCard(2).isWaiting) << "the empty bought slot waits for the gadget";
+    run(0.05);
+    EXPECT_TRUE(workshopShown("Slots/Slot2/Waiting")) << "and glows while it waits";
     clickSlot(2);
+    run(0.05);
+    EXPECT_FALSE(workshopShown("Slots/Slot2/Waiting"));
     EXPECT_EQ(slot(2).GadgetName.value_or(""), "Shield");
     EXPECT_EQ(slotCard(2).currentItemType, "Shield");
     EXPECT_FALSE(slotCard(2).isWaiting);
@@ -193,7 +209,11 @@ TEST_F(GridShopWorkshop, AnUnboughtSlotEndsTheWaitingAndIsSoldForExactlyItsPrice
     gadget("Shield").IsBought = true;
     slot(3) = {};
     openWorkshop();
+    EXPECT_TRUE(workshopShown("Slots/Slot3/Locked"));
+    EXPECT_FALSE(workshopShown("Slots/Slot1/Locked"));
     clickGadget(2);
+    run(0.05);
+    EXPECT_FALSE(workshopShown("Slots/Slot3/Waiting")) << "an unbought slot does not wait";
     clickSlot(3);
     EXPECT_FALSE(slot(3).GadgetName.has_value()) << "the gadget is not placed";
     EXPECT_TRUE(get<SlotModel>("GridShop/Workshop/Slots").activeGadget.empty());
@@ -210,6 +230,8 @@ TEST_F(GridShopWorkshop, AnUnboughtSlotEndsTheWaitingAndIsSoldForExactlyItsPrice
     EXPECT_TRUE(slot(3).IsBought);
     EXPECT_EQ(Progress::shop().currency, 0);
     EXPECT_FALSE(workshopShown("Slots/Panel3"));
+    run(0.05);
+    EXPECT_FALSE(workshopShown("Slots/Slot3/Locked")) << "the lock goes with the purchase";
 }
 
 TEST_F(GridShopWorkshop, AGadgetCardOpensThePanelOfItsCraftState) {
