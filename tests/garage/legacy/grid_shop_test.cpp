@@ -36,6 +36,13 @@ struct GridShop : GarageTest {
         tap(at("GridShop/Arms/" + page + "/Card" + std::to_string(p)));
     }
     bool shown(const std::string& path) { return at("GridShop/Arms/" + path).activeSelf(); }
+    /// The rubies window that a purchase short of rubies opens over the shop, closed again.
+    void closeRubiesWindow() {
+        run(0.5);
+        ASSERT_TRUE(engine.scenes().find("ShopCanvasWindows")) << "the rubies window is open";
+        tap(at("ShopCanvasWindows/Window/Close"));
+        run(0.5);
+    }
 
     SkinsView* cars = nullptr;
 };
@@ -70,6 +77,7 @@ TEST_F(GridShop, BuyingWithExactlyThePriceOpensTheUpgradePanelAndOneRubyLessDoes
     EXPECT_EQ(Progress::shop().currency, price - 1);
     EXPECT_FALSE(Progress::shop().carData.Cars["Tank"]->IsBought);
     EXPECT_TRUE(shown("Cars/Buy0"));
+    closeRubiesWindow();
     Progress::shop().currency = price;
     tap(at("GridShop/Arms/Cars/Buy0/Buy"));
     LabView::OnNotEnoughtMoneyAct.remove(listener);
@@ -225,6 +233,7 @@ TEST_F(GridShopWorkshop, AnUnboughtSlotEndsTheWaitingAndIsSoldForExactlyItsPrice
     tap(at("GridShop/Workshop/Slots/Panel3/Buy"));
     EXPECT_FALSE(slot(3).IsBought);
     EXPECT_EQ(Progress::shop().currency, price - 1);
+    closeRubiesWindow();
     Progress::shop().currency = price;
     tap(at("GridShop/Workshop/Slots/Panel3/Buy"));
     EXPECT_TRUE(slot(3).IsBought);
