@@ -260,8 +260,11 @@ void label(const Rect& local, std::string_view text, float fontSize) {
     ImGui::SetWindowFontScale(fontSize / kBakedFont);
     const std::string s(text);
     const ImVec2 size = ImGui::CalcTextSize(s.c_str());
-    ImGui::SetCursorPos({local.min.x + (local.size().x - size.x) * 0.5f,
-                         local.min.y + (local.size().y - size.y) * 0.5f});
+    // Centred in its place; a text wider or taller than the place runs on past its far side
+    // rather than out of the window's near edge, where it would be cut off.
+    const ImVec2 inset = ImGui::GetStyle().WindowPadding;
+    ImGui::SetCursorPos({std::max(local.min.x + (local.size().x - size.x) * 0.5f, inset.x),
+                         std::max(local.min.y + (local.size().y - size.y) * 0.5f, inset.y)});
     ImGui::TextUnformatted(s.c_str());
 }
 
