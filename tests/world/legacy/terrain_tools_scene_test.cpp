@@ -1,6 +1,6 @@
 // The ground tools' scene: the roads its buttons lay stay on the islands' tops, and its car drives
-// over everything, the hills made shorter too, to the cliff at the end, where it stops instead of
-// falling off the world.
+// over everything, with the hills as they are, shorter or longer, to the cliff at the end, where it
+// stops instead of falling off the world.
 #include "car/car2d_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
@@ -68,12 +68,18 @@ TEST_F(TerrainToolsScene, TheRoadsRunAlongTheIslandsTopsAndNotDownTheirSides) {
     }
 }
 
-TEST_F(TerrainToolsScene, TheCarCrossesTheIslandsAndStopsAtTheCliffWithTheHillsAsTheyAreOrLower) {
-    for (const bool lower : {false, true}) {
-        SCOPED_TRACE(lower ? "hills lower" : "hills as they are");
+TEST_F(TerrainToolsScene, TheCarCrossesTheIslandsAndStopsAtTheCliffWhateverTheHills) {
+    struct Case {
+        const char* hills;
+        void (GroundSegmentTuner::*tool)();
+    };
+    for (const Case c :
+         {Case{"as they are", nullptr}, Case{"lower", &GroundSegmentTuner::DecreaseSegments},
+          Case{"higher", &GroundSegmentTuner::IncreaseSegments}}) {
+        SCOPED_TRACE(c.hills);
         engine.scenes().load("TerrainTools");
         engine.frame();
-        if (lower) scene().findRoot("Hills")->get<GroundSegmentTuner>()->DecreaseSegments();
+        if (c.tool) (scene().findRoot("Hills")->get<GroundSegmentTuner>()->*c.tool)();
         buildRoads();
         auto* car = scene().findRoot("PlayerCar");
         ASSERT_TRUE(car);
