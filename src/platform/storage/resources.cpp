@@ -24,18 +24,13 @@ namespace {
 /// extension ("GUI/Loading"), in sorted order.
 struct Index {
     std::vector<std::pair<std::string, fs::path>> entries;
+    /// Positions in `entries` by full name, and by bare name (the first in sorted order).
+    std::map<std::string, size_t, std::less<>> byName, byBareName;
 
     const std::pair<std::string, fs::path>* find(std::string_view name) const {
-        for (auto& e : entries)
-            if (e.first == name) return &e;
-        // A bare name finds the file of that name in any folder, the first in sorted order.
-        if (name.find('/') == std::string_view::npos)
-            for (auto& e : entries) {
-                const size_t slash = e.first.rfind('/');
-                if (slash != std::string::npos &&
-                    std::string_view(e.first).substr(slash + 1) == name)
-                    return &e;
-            }
+        if (auto it = byName.find(name); it != byName.end()) return &entries[it->second];
+        // A bare name finds the file of that name in any folder.
+        if (auto it = byBareName.find(name); it != byBareName.end()) return &entries[it->second];
         return nullptr;
     }
 };
@@ -54,6 +49,12 @@ Index scan(const fs::path& folder, bool yamlOnly) {
         index.entries.emplace_back(rel.generic_string(), p);
     }
     std::sort(index.entries.begin(), index.entries.end());
+    for (size_t i = 0; i < index.entries.size(); ++i) {
+        const std::string& name = index.entries[i].first;
+        index.byName.emplace(name, i);
+        if (const size_t slash = name.rfind('/'); slash != std::string::npos)
+            index.byBareName.emplace(name.substr(slash + 1), i);
+    }
     return index;
 }
 
@@ -90,11 +91,17 @@ struct Resources::Pending {
     std::future<yaml::Document> parsed;
 };
 
+struct Resources::Documents {
+    std::map<std::string, yaml::Document, std::less<>> parsed;
+    /// Files being parsed ahead of need, by the same names as `parsed`.
+    std::map<std::string, std::future<yaml::Document>, std::less<>> ahead;
+};
+
 struct Resources::Store {
     mutable std::map<std::string, Index, std::less<>> indexes;
-    std::map<std::string, yaml::Document, std::less<>> templateDocs;
-    /// Templates being parsed ahead of need, by the same names as templateDocs.
-    std::map<std::string, std::future<yaml::Document>, std::less<>> prefetched;
+    /// Parsed templates and scenes, by the names their indexes know. Each file is parsed once and
+    /// kept: the assets do not change while the game runs.
+    Documents templates, scenes;
     std::map<std::string, std::unique_ptr<Object>, std::less<>> prototypes;
     std::map<std::string, std::shared_ptr<const Clip>, std::less<>> clips;
     std::vector<Pending> loads;
@@ -202,8 +209,7 @@ bool Resources::buildScene(Scene& scene, std::string_view name, LoadProblems* pr
         reportOrLog({{"scenes/" + std::string(name) + ".yaml", 0, "no such scene"}}, problems);
         return false;
     }
-    const yaml::Document doc =
-        yaml::parseFile(path, path.lexically_relative(root_).generic_string());
+    const yaml::Document& doc = *document("scenes", name);
     SceneLoader loader([this](std::string_view t) { return templateDocument(t); },
                        [this](std::string_view l) { return layer(l); }, places);
     loader.buildScene(doc, scene);
@@ -211,36 +217,53 @@ bool Resources::buildScene(Scene& scene, std::string_view name, LoadProblems* pr
     return !doc.error;
 }
 
-const yaml::Document* Resources::templateDocument(std::string_view name) {
-    const std::string key = canonical("templates", name);
-    if (auto it = store_->templateDocs.find(key); it != store_->templateDocs.end())
-        return &it->second;
-    if (auto it = store_->prefetched.find(key); it != store_->prefetched.end()) {
+Resources::Documents& Resources::documents(std::string_view kind) {
+    return kind == "scenes" ? store_->scenes : store_->templates;
+}
+
+const yaml::Document* Resources::document(std::string_view kind, std::string_view name) {
+    Documents& docs = documents(kind);
+    const std::string key = canonical(kind, name);
+    if (auto it = docs.parsed.find(key); it != docs.parsed.end()) return &it->second;
+    if (auto it = docs.ahead.find(key); it != docs.ahead.end()) {
         yaml::Document doc = it->second.get();
-        store_->prefetched.erase(it);
-        return &store_->templateDocs.emplace(key, std::move(doc)).first->second;
+        docs.ahead.erase(it);
+        return &docs.parsed.emplace(key, std::move(doc)).first->second;
     }
-    const fs::path path = find("templates", name);
+    const fs::path path = find(kind, name);
     if (path.empty()) return nullptr;
     auto doc = yaml::parseFile(path, path.lexically_relative(root_).generic_string());
-    return &store_->templateDocs.emplace(key, std::move(doc)).first->second;
+    return &docs.parsed.emplace(key, std::move(doc)).first->second;
+}
+
+const yaml::Document* Resources::templateDocument(std::string_view name) {
+    return document("templates", name);
 }
 
 void Resources::prefetchTemplates(const std::vector<std::string>& names) {
+    prefetch("templates", names);
+}
+
+void Resources::prefetchScenes(const std::vector<std::string>& names) {
+    prefetch("scenes", names);
+}
+
+void Resources::prefetch(std::string_view kind, const std::vector<std::string>& names) {
     struct File {
         fs::path path;
         std::string shown;
         std::promise<yaml::Document> parsed;
     };
+    Documents& docs = documents(kind);
     std::vector<File> files;
     for (const std::string& name : names) {
-        const std::string key = canonical("templates", name);
-        if (store_->templateDocs.count(key) || store_->prefetched.count(key)) continue;
-        const fs::path path = find("templates", name);
+        const std::string key = canonical(kind, name);
+        if (docs.parsed.count(key) || docs.ahead.count(key)) continue;
+        const fs::path path = find(kind, name);
         if (path.empty()) continue;
         File& file =
             files.emplace_back(File{path, path.lexically_relative(root_).generic_string(), {}});
-        store_->prefetched.emplace(key, file.parsed.get_future());
+        docs.ahead.emplace(key, file.parsed.get_future());
     }
     if (files.empty()) return;
     store_->prefetchers.emplace_back([files = std::move(files)]() mutable {
@@ -302,10 +325,11 @@ std::shared_ptr<const TemplateLoad> Resources::loadTemplateAsync(std::string_vie
         return load;
     }
     Pending pending{load, {}};
-    if (auto it = store_->prefetched.find(load->name_); it != store_->prefetched.end()) {
+    Documents& templates = store_->templates;
+    if (auto it = templates.ahead.find(load->name_); it != templates.ahead.end()) {
         pending.parsed = std::move(it->second);
-        store_->prefetched.erase(it);
-    } else if (!store_->templateDocs.count(load->name_)) {
+        templates.ahead.erase(it);
+    } else if (!templates.parsed.count(load->name_)) {
         std::string shown = path.lexically_relative(root_).generic_string();
         pending.parsed =
             std::async(std::launch::async, [path, shown] { return yaml::parseFile(path, shown); });
@@ -323,8 +347,8 @@ void Resources::beginFrame() {
                 ++i;
                 continue;
             }
-            if (!store_->templateDocs.count(p.load->name_))
-                store_->templateDocs.emplace(p.load->name_, p.parsed.get());
+            if (!store_->templates.parsed.count(p.load->name_))
+                store_->templates.parsed.emplace(p.load->name_, p.parsed.get());
         }
         std::shared_ptr<TemplateLoad> load = std::move(p.load);
         loads.erase(loads.begin() + long(i));

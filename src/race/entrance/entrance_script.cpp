@@ -8,6 +8,7 @@
 #include "core/pool/pool.h"
 #include "core/save/progress.h"
 #include "objects/effects/effect_selection.h"
+#include "platform/device/app.h"
 #include "platform/device/log.h"
 #include "platform/physics/body.h"
 #include "platform/physics/physics_world.h"
@@ -27,7 +28,9 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace game {
 
@@ -49,6 +52,20 @@ bool parseWhole(std::string_view text, int& out) {
 zx::Resources& resources() {
     return zx::engine().system<zx::Resources>();
 }
+
+// The race's own scenes and the player's car, with every part it can be dressed in, are parsed in
+// the background from the game's start, so that the first race's set-up finds them ready.
+const bool prefetching = [] {
+    zx::App::addSetup([](zx::App& app) {
+        auto& store = app.engine().system<zx::Resources>();
+        store.prefetchScenes({"Race", "HUD", "levelSelect", "pause", "results"});
+        std::vector<std::string> car;
+        for (std::string& name : store.names("templates"))
+            if (name.starts_with("car/")) car.push_back(std::move(name));
+        store.prefetchTemplates(car);
+    });
+    return true;
+}();
 
 }  // namespace
 
