@@ -91,17 +91,11 @@ struct Resources::Pending {
     std::future<yaml::Document> parsed;
 };
 
-struct Resources::Documents {
-    std::map<std::string, yaml::Document, std::less<>> parsed;
-    /// Files being parsed ahead of need, by the same names as `parsed`.
-    std::map<std::string, std::future<yaml::Document>, std::less<>> ahead;
-};
-
 struct Resources::Store {
     mutable std::map<std::string, Index, std::less<>> indexes;
-    /// Parsed templates and scenes, by the names their indexes know. Each file is parsed once and
-    /// kept: the assets do not change while the game runs.
-    Documents templates, scenes;
+    std::map<std::string, yaml::Document, std::less<>> templateDocs;
+    /// Templates being parsed ahead of need, by the same names as templateDocs.
+    std::map<std::string, std::future<yaml::Document>, std::less<>> prefetched;
     std::map<std::string, std::unique_ptr<Object>, std::less<>> prototypes;
     std::map<std::string, std::shared_ptr<const Clip>, std::less<>> clips;
     std::vector<Pending> loads;
@@ -209,7 +203,8 @@ bool Resources::buildScene(Scene& scene, std::string_view name, LoadProblems* pr
         reportOrLog({{"scenes/" + std::string(name) + ".yaml", 0, "no such scene"}}, problems);
         return false;
     }
-    const yaml::Document& doc = *document("scenes", name);
+    const yaml::Document doc =
+        yaml::parseFile(path, path.lexically_relative(root_).generic_string());
     SceneLoader loader([this](std::string_view t) { return templateDocument(t); },
                        [this](std::string_view l) { return layer(l); }, places);
     loader.buildScene(doc, scene);
@@ -217,53 +212,36 @@ bool Resources::buildScene(Scene& scene, std::string_view name, LoadProblems* pr
     return !doc.error;
 }
 
-Resources::Documents& Resources::documents(std::string_view kind) {
-    return kind == "scenes" ? store_->scenes : store_->templates;
-}
-
-const yaml::Document* Resources::document(std::string_view kind, std::string_view name) {
-    Documents& docs = documents(kind);
-    const std::string key = canonical(kind, name);
-    if (auto it = docs.parsed.find(key); it != docs.parsed.end()) return &it->second;
-    if (auto it = docs.ahead.find(key); it != docs.ahead.end()) {
+const yaml::Document* Resources::templateDocument(std::string_view name) {
+    const std::string key = canonical("templates", name);
+    if (auto it = store_->templateDocs.find(key); it != store_->templateDocs.end())
+        return &it->second;
+    if (auto it = store_->prefetched.find(key); it != store_->prefetched.end()) {
         yaml::Document doc = it->second.get();
-        docs.ahead.erase(it);
-        return &docs.parsed.emplace(key, std::move(doc)).first->second;
+        store_->prefetched.erase(it);
+        return &store_->templateDocs.emplace(key, std::move(doc)).first->second;
     }
-    const fs::path path = find(kind, name);
+    const fs::path path = find("templates", name);
     if (path.empty()) return nullptr;
     auto doc = yaml::parseFile(path, path.lexically_relative(root_).generic_string());
-    return &docs.parsed.emplace(key, std::move(doc)).first->second;
-}
-
-const yaml::Document* Resources::templateDocument(std::string_view name) {
-    return document("templates", name);
+    return &store_->templateDocs.emplace(key, std::move(doc)).first->second;
 }
 
 void Resources::prefetchTemplates(const std::vector<std::string>& names) {
-    prefetch("templates", names);
-}
-
-void Resources::prefetchScenes(const std::vector<std::string>& names) {
-    prefetch("scenes", names);
-}
-
-void Resources::prefetch(std::string_view kind, const std::vector<std::string>& names) {
     struct File {
         fs::path path;
         std::string shown;
         std::promise<yaml::Document> parsed;
     };
-    Documents& docs = documents(kind);
     std::vector<File> files;
     for (const std::string& name : names) {
-        const std::string key = canonical(kind, name);
-        if (docs.parsed.count(key) || docs.ahead.count(key)) continue;
-        const fs::path path = find(kind, name);
+        const std::string key = canonical("templates", name);
+        if (store_->templateDocs.count(key) || store_->prefetched.count(key)) continue;
+        const fs::path path = find("templates", name);
         if (path.empty()) continue;
         File& file =
             files.emplace_back(File{path, path.lexically_relative(root_).generic_string(), {}});
-        docs.ahead.emplace(key, file.parsed.get_future());
+        store_->prefetched.emplace(key, file.parsed.get_future());
     }
     if (files.empty()) return;
     store_->prefetchers.emplace_back([files = std::move(files)]() mutable {
@@ -325,11 +303,10 @@ std::shared_ptr<const TemplateLoad> Resources::loadTemplateAsync(std::string_vie
         return load;
     }
     Pending pending{load, {}};
-    Documents& templates = store_->templates;
-    if (auto it = templates.ahead.find(load->name_); it != templates.ahead.end()) {
+    if (auto it = store_->prefetched.find(load->name_); it != store_->prefetched.end()) {
         pending.parsed = std::move(it->second);
-        templates.ahead.erase(it);
-    } else if (!templates.parsed.count(load->name_)) {
+        store_->prefetched.erase(it);
+    } else if (!store_->templateDocs.count(load->name_)) {
         std::string shown = path.lexically_relative(root_).generic_string();
         pending.parsed =
             std::async(std::launch::async, [path, shown] { return yaml::parseFile(path, shown); });
@@ -347,8 +324,8 @@ void Resources::beginFrame() {
                 ++i;
                 continue;
             }
-            if (!store_->templates.parsed.count(p.load->name_))
-                store_->templates.parsed.emplace(p.load->name_, p.parsed.get());
+            if (!store_->templateDocs.count(p.load->name_))
+                store_->templateDocs.emplace(p.load->name_, p.parsed.get());
         }
         std::shared_ptr<TemplateLoad> load = std::move(p.load);
         loads.erase(loads.begin() + long(i));

@@ -68,8 +68,6 @@ public:
     /// finds them parsed (waiting for one still on its way); names already parsed, on their way or
     /// unknown are passed over.
     void prefetchTemplates(const std::vector<std::string>& names);
-    /// The same for scenes: a later load of one finds its file parsed.
-    void prefetchScenes(const std::vector<std::string>& names);
 
     // ---- clips: assets/clips/**/NAME.yaml ----
     /// A clip by name, parsed once; nullptr when missing or broken. Its faults go to `problems`
@@ -79,9 +77,9 @@ public:
 
     // ---- scenes: assets/scenes/**/NAME.yaml ----
     bool hasScene(std::string_view name) const;
-    /// Builds a scene's objects from its file (parsed once) into `scene`; the problems go to
-    /// `problems` (when given) or to the log as errors. False when the file is missing or cannot be
-    /// parsed. `places`, when given, learns where each object and component was written.
+    /// Builds a scene's objects from its file into `scene`; the problems go to `problems` (when
+    /// given) or to the log as errors. False when the file is missing or cannot be parsed.
+    /// `places`, when given, learns where each object and component was written.
     bool buildScene(Scene& scene, std::string_view name, LoadProblems* problems = nullptr,
                     SourceMap* places = nullptr);
     /// Builds a template's tree outside every scene, reporting as buildScene does.
@@ -104,11 +102,6 @@ public:
 private:
     struct Store;
     struct Pending;
-    struct Documents;
-    Documents& documents(std::string_view kind);
-    /// A template's or a scene's parsed file, parsed on first need; nullptr when there is none.
-    const yaml::Document* document(std::string_view kind, std::string_view name);
-    void prefetch(std::string_view kind, const std::vector<std::string>& names);
     std::filesystem::path find(std::string_view kind, std::string_view name) const;
     /// The name of an asset as its index knows it ("map/Cell" for "Cell").
     std::string canonical(std::string_view kind, std::string_view name) const;

@@ -53,12 +53,11 @@ zx::Resources& resources() {
     return zx::engine().system<zx::Resources>();
 }
 
-// The race's own scenes and the player's car, with every part it can be dressed in, are parsed in
-// the background from the game's start, so that the first race's set-up finds them ready.
+// The player's car, with every part it can be dressed in, is parsed in the background from the
+// game's start, so that the first race's set-up finds it ready.
 const bool prefetching = [] {
     zx::App::addSetup([](zx::App& app) {
         auto& store = app.engine().system<zx::Resources>();
-        store.prefetchScenes({"Race", "HUD", "levelSelect", "pause", "results"});
         std::vector<std::string> car;
         for (std::string& name : store.names("templates"))
             if (name.starts_with("car/")) car.push_back(std::move(name));

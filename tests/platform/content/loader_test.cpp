@@ -205,28 +205,4 @@ TEST_F(LoaderTest, TemplatesParsedAheadAreTakenOnceByWhicheverLoadComesFirst) {
     EXPECT_TRUE(errors.empty()) << "unknown names are passed over";
 }
 
-TEST_F(LoaderTest, AScenesFileIsParsedOnceAndEveryLoadBuildsItWholeWithItsFaults) {
-    write("scenes/Twice.yaml", R"(
-objects:
-  - template: Cell
-    name: A
-    components: [{type: Probe, label: first}]
-  - name: B
-    components: [{type: Nope}]
-)");
-    resources().prefetchScenes({"Twice", "Nope"});
-    for (int load = 1; load <= 2; ++load) {
-        Scene& scene = open("Twice");
-        Object* a = scene.findRoot("A");
-        ASSERT_NE(a, nullptr) << "load " << load;
-        EXPECT_EQ(probe(a).label, "first");
-        EXPECT_EQ(probe(a->findChild("Icon")).target.get(), a->findChild("Label"));
-        EXPECT_NE(scene.findRoot("B"), nullptr);
-        ASSERT_EQ(errors.size(), size_t(load)) << "the fault is told on every load";
-        EXPECT_EQ(errors.back(), "scenes/Twice.yaml:7: unknown component Nope");
-        // The file changing under a running game changes nothing: it was read once.
-        std::ofstream(root / "scenes/Twice.yaml") << "objects: [";
-    }
-}
-
 }  // namespace
