@@ -20,9 +20,7 @@
 #include "rewards/reward_text.h"
 #include "rewards/slots/slot_machine_shared.h"
 #include "rewards/slots/timer_for_spins.h"
-#include "services/adverts/advert_wrapper.h"
 #include "services/adverts/no_video_available.h"
-#include "services/analytics/analytics_manager.h"
 #include "services/publisher/gevo.h"
 
 #include <algorithm>
@@ -46,21 +44,11 @@ constexpr const char* kArrowsIdle = "lamp_slotM";
 constexpr const char* kArrowsWin = "lamp_2";
 constexpr const char* kTicketBundle = "spin_ticket";
 constexpr const char* kPriceBundle = "spin_world";
-constexpr const char* kLocation = "Slot Machine";
 constexpr double kWinLightsDelay = 1.0;
 
 const sdk::Bundle* bundle(const std::string& name) {
     const sdk::GevoGameDataHelper* catalogue = sdk::Gevo::GameData();
     return catalogue ? catalogue->FindBundle(name) : nullptr;
-}
-
-void mirrorTickets(int item, int amount, const char* reason, const char* location) {
-    sdk::PlayerDataHelper* player = sdk::Gevo::PlayerData();
-    if (item < 0 || !player || !player->Inventory || amount == 0) return;
-    if (amount > 0)
-        player->Inventory->Add(item, amount, reason, location);
-    else
-        player->Inventory->Subtract(item, -amount, reason, location);
 }
 
 }  // namespace
@@ -455,67 +443,6 @@ zx::Routine SlotMachineCameraController::lampLights() {
         co_await start(whilePlaying(lamp));
     }
     if (lamp) lamp->play(kLampsIdle);
-}
-
-// ---- more spins ----
-
-void SlotMachineCameraController::OnBuySpinClick() {
-    save::Shop& shop = Progress::shop();
-    // The offer stands only while the counter is empty, and never during a spin.
-    if (PriceSpin < 0 || shop.spins > 0 || is_work) return;
-    if (shop.currency < PriceSpin) {
-        notEnoughRubies();
-        return;
-    }
-    setInput(buySpin, true);
-    setControls(true, true);
-    shop.currency -= PriceSpin;
-    sdk::Gevo::OnWalletUpdate(-PriceSpin, "slot_machine_buy_spin", 0);
-    mirrorTickets(bundleTicketItem_, CountsSpinruby, sdk::PlayerDataUpdateReasons::ItemBought,
-                  kLocation);
-    shop.spins += CountsSpinruby;
-    Audio::PlayAsync("shop_purchase");
-    showObject(winDoublePanelTimer, false);
-    showText(megaSpin, true);
-    showText(megaSpin2, true);
-    showText(tostop, false);
-    for (const auto& caption : captions()) showText(caption, false);
-    showCount(shop.spins);
-    lastWin_ = false;
-    refreshPanels();
-}
-
-void SlotMachineCameraController::OnSpinForWatchClick() {
-    if (videoPending_ || Progress::shop().chekForTimerVideoSM) return;
-    videoPending_ = true;
-    zx::Ref<SlotMachineCameraController> self(this);
-    AdvertWrapper::instance().ShowGevoVideo(
-        true, "SlotMachine",
-        [self](bool rewarded) {
-            if (!self) return;
-            self->videoPending_ = false;
-            if (!rewarded) return;
-            save::Shop& shop = Progress::shop();
-            const bool hadNone = shop.spins <= 0;
-            shop.spins += self->CountsSpinvideo;
-            AnalyticsManager::LogEvent(EventCategory::video, EventAction::ads_watched, "free_spin");
-            mirrorTickets(self->bundleTicketItem_, self->CountsSpinvideo,
-                          sdk::PlayerDataUpdateReasons::RewardAds, "Slot machine");
-            self->showCount(shop.spins);
-            if (hadNone) {
-                shop.chekForTimerVideoSM = true;
-                TimerForVideo::startTimerForVideo();
-            }
-            self->setControls(true, true);
-            setInput(self->buySpin, true);
-            showObject(self->winDoublePanelTimer, false);
-            self->showCaptions(true);
-            self->lastWin_ = false;
-            self->refreshPanels();
-        },
-        [self] {
-            if (self) self->videoPending_ = false;
-        });
 }
 
 void SlotMachineCameraController::SetSound(const std::string& snd) {
