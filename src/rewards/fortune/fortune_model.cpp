@@ -8,14 +8,13 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
-#include "platform/storage/resources.h"
 #include "platform/storage/settings_store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
+#include "rewards/fortune/confirm_ticket_window.h"
 #include "rewards/fortune/fortune.h"
-#include "rewards/reward_text.h"
 
 #include <cmath>
 #include <numbers>
@@ -23,8 +22,6 @@
 namespace game {
 
 ZX_COMPONENT(FortuneModel);
-ZX_COMPONENT(Confirm_ticket_window);
-ZX_COMPONENT(Never_giveup_window);
 
 namespace {
 
@@ -378,119 +375,6 @@ void FortuneModel::update() {
     if (!input || !input->keyPressed("Escape")) return;
     if (busy() || (fortune && fortune->draging) || Confirm_ticket_window::IsOpen()) return;
     HideWheel();
-}
-
-// ---- the purchase dialog ----
-
-void Confirm_ticket_window::fields(zx::Fields& f) {
-    f("descriptionText", descriptionText)("giftCosts", giftCosts)("btn_close", btn_close)(
-        "btn_yes", btn_yes)("btn_no", btn_no);
-}
-
-void Confirm_ticket_window::Show(std::function<void(bool)> callback, const std::string& price) {
-    zx::Object* made = zx::engine().system<zx::Resources>().instantiate(templateName);
-    Confirm_ticket_window* dialog =
-        made ? made->getInChildren<Confirm_ticket_window>(true) : nullptr;
-    if (!dialog) {
-        if (callback) callback(false);
-        return;
-    }
-    dialog->action_ = std::move(callback);
-    dialog->price_ = price;
-    open_ = dialog;
-    zx::Ref<Confirm_ticket_window> ref(dialog);
-    Game::PushInnerState(innerState, [ref] {
-        if (ref) ref->close(false);
-    });
-}
-
-void Confirm_ticket_window::onStart() {
-    bindings_.add(
-        btn_close, [this] { close(false); }, this);
-    bindings_.add(
-        btn_no, [this] { close(false); }, this);
-    bindings_.add(
-        btn_yes, [this] { close(true); }, this);
-    if (giftCosts) giftCosts->text = price_;
-    start(fillPrice());
-}
-
-zx::Routine Confirm_ticket_window::fillPrice() {
-    // The description is read once the language has filled it in, on the first frame.
-    co_await zx::nextFrame();
-    if (!descriptionText) co_return;
-    originText_ = descriptionText->text;
-    descriptionText->text = rewards::fillStars(originText_, price_);
-}
-
-void Confirm_ticket_window::close(bool yes) {
-    if (answered_) return;
-    answered_ = true;
-    isYes_ = yes;
-    bindings_.clear();
-    object().destroy();
-    Game::PopInnerState(innerState, false);
-    if (open_ == this) open_ = nullptr;
-    if (action_) {
-        std::function<void(bool)> a = std::move(action_);
-        action_ = {};
-        a(isYes_);
-    }
-}
-
-void Confirm_ticket_window::onDestroy() {
-    if (!answered_) close(false);
-    if (open_ == this) open_ = nullptr;
-}
-
-// ---- the consolation ----
-
-void Never_giveup_window::Init(std::function<void()> onClose) {
-    zx::Object* made = zx::engine().system<zx::Resources>().instantiate(templateName);
-    Never_giveup_window* w = made ? made->getInChildren<Never_giveup_window>(true) : nullptr;
-    if (!w) {
-        if (onClose) onClose();
-        return;
-    }
-    w->onCloseAction_ = std::move(onClose);
-    zx::Ref<Never_giveup_window> ref(w);
-    Game::PushInnerState(innerState, [ref] {
-        if (ref) ref->CloseWindow();
-    });
-}
-
-void Never_giveup_window::onEnable() {
-    bindings_.clear();
-    bindings_.add(
-        btn_close, [this] { CloseWindow(); }, this);
-    bindings_.add(
-        btn_getit, [this] { OnGetIt(); }, this);
-}
-
-void Never_giveup_window::onDisable() {
-    bindings_.clear();
-}
-
-void Never_giveup_window::OnGetIt() {
-    if (given_) return;
-    given_ = true;
-    Progress::levels().tickets += giftTickets;
-    Audio::Play("bns_health_man_01_sn");
-    CloseWindow();
-}
-
-void Never_giveup_window::CloseWindow() {
-    Game::PopInnerState(innerState, false);
-    bindings_.clear();
-    object().destroy();
-}
-
-void Never_giveup_window::onDestroy() {
-    if (onCloseAction_) {
-        std::function<void()> a = std::move(onCloseAction_);
-        onCloseAction_ = {};
-        a();
-    }
 }
 
 }  // namespace game
