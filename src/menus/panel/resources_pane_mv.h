@@ -20,6 +20,7 @@ class Text;
 namespace game {
 
 class GetCoinAndFuel;
+class InventoryPanel;
 
 class ResourcesPaneMV : public zx::Component {
 public:
@@ -40,6 +41,8 @@ public:
     zx::Ref<zx::Object> SlotMachine;
     /// The opener of the rubies-and-fuel window; without one the race flow's opener serves.
     zx::Ref<GetCoinAndFuel> PanelRealMoney;
+    /// Optional: the crafting materials that the inventory button shows and hides.
+    zx::Ref<InventoryPanel> inventoryPanel;
 
     /// Rubies or fuel changed somewhere: every enabled panel redraws.
     static inline zx::Event<> RubyAndFuelAct;
