@@ -47,7 +47,7 @@ void ResourcesPaneMV::fields(zx::Fields& f) {
         "buttonShop", buttonShop)("buttonMonstro", buttonMonstro)("animButtonShop", animButtonShop)(
         "animButtonMonstro", animButtonMonstro)("NewMonstro", NewMonstro)("qwe", qwe)(
         "settings", settings)("SlotMachine", SlotMachine)("PanelRealMoney", PanelRealMoney)(
-        "inventoryPanel", inventoryPanel);
+        "inventoryPanel", inventoryPanel)("labView", labView);
 }
 
 void ResourcesPaneMV::handlers(zx::Handlers& h) {
@@ -131,7 +131,14 @@ void ResourcesPaneMV::OpenBuyWindow(zx::Component& caller, const zx::Ref<GetCoin
         OpenBuyWindow(coins);
 }
 
+void ResourcesPaneMV::closeGaragePanes() {
+    if (labView.empty() || !labView.front()) return;
+    LabView& lab = *labView.front();
+    lab.start(lab.HideAllPanelsBeforeClose());
+}
+
 void ResourcesPaneMV::OnNotEnoughtMoney(bool money) {
+    closeGaragePanes();
     zx::Ref<ResourcesPaneMV> self = refAs<ResourcesPaneMV>();
     OpenBuyWindow(*this, PanelRealMoney, money, [self] {
         if (self) self->RubyAndFuel();
@@ -156,6 +163,7 @@ void ResourcesPaneMV::OnStartSlotMashine() {
 }
 
 zx::Routine ResourcesPaneMV::slotMachine() {
+    closeGaragePanes();
     if (SlotMachine) {
         SlotMachine->setActive(true);
         SlotMachine->broadcastMessage("Show");

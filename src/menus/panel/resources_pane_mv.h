@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace zx {
 class Animation;
@@ -21,6 +22,7 @@ namespace game {
 
 class GetCoinAndFuel;
 class InventoryPanel;
+class LabView;
 
 class ResourcesPaneMV : public zx::Component {
 public:
@@ -43,6 +45,8 @@ public:
     zx::Ref<GetCoinAndFuel> PanelRealMoney;
     /// Optional: the crafting materials that the inventory button shows and hides.
     zx::Ref<InventoryPanel> inventoryPanel;
+    /// In the garage: its first entry closes its panes before a window opens over them.
+    std::vector<zx::Ref<LabView>> labView;
 
     /// Rubies or fuel changed somewhere: every enabled panel redraws.
     static inline zx::Event<> RubyAndFuelAct;
@@ -84,6 +88,7 @@ private:
         int id = 0;
     };
     void bind(const zx::Ref<zx::Button>& button, void (ResourcesPaneMV::*handler)());
+    void closeGaragePanes();
     void buttonSound();
     void drawFuel();
     zx::Routine leave(zx::Ref<zx::Animation> anim, std::string_view scene);
