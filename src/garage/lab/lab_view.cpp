@@ -14,6 +14,7 @@
 #include "garage/lab/shop_parallax.h"
 #include "menus/panel/resources_pane_mv.h"
 #include "platform/anim/animation.h"
+#include "platform/input/input.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
@@ -163,6 +164,8 @@ zx::Routine LabView::arriveFirstCar() {
 // ---- activation ----
 
 void LabView::onEnable() {
+    // One finger at a time: two tabs or a tab and the carousel never answer together.
+    engine().system<zx::Input>().multiTouchEnabled = false;
     if (FromGame) stateBeforeLab = Game::currentState();
     Game::setCurrentState(Game::gameState::Shop);
     if (model) model->Init(*this);
@@ -197,6 +200,7 @@ zx::Routine LabView::afterActivation() {
 }
 
 void LabView::onDisable() {
+    if (auto* input = engine().findSystem<zx::Input>()) input->multiTouchEnabled = true;
     PutBackOwnedCar();
     unbindButtons();
     QuitGame::OnQuitAction.remove(this, &LabView::OnQuit);

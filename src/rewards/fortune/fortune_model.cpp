@@ -16,6 +16,7 @@
 #include "rewards/fortune/confirm_ticket_window.h"
 #include "rewards/fortune/fortune.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -32,6 +33,10 @@ constexpr int kRoadSteps = 10;
 constexpr float kRoadStep = 30;  ///< Canvas units per step of the bars.
 constexpr double kStepWait = 0.01;
 constexpr float kPi = std::numbers::pi_v<float>;
+/// The flying prize amount is this many times its sector's label.
+constexpr float kFlyingLabelScale = 4;
+/// Canvas units right of the ruby count at which the flying amount lands.
+constexpr float kRubyTargetNudge = 0.2f;
 
 void show(const zx::Ref<zx::Object>& o, bool on) {
     if (o) o->setActive(on);
@@ -240,10 +245,8 @@ zx::Routine FortuneModel::AnimateWinSprite(int sectorNum) {
         co_await zx::nextFrame();
     }
     for (float dt = 0; dt < 3.75f; dt += 0.05f) co_await zx::nextFrame();
-    if (sector && sector->sectorType == FortuneSector::SectorType::rubins) {
-        Audio::PlayAsync("gui_scoring");
-        co_await start(CountRubies(pRubins, sector->amount));
-    }
+    if (sector && sector->sectorType == FortuneSector::SectorType::rubins)
+        co_await start(CountWinRubies(fortune->sectors[size_t(sectorNum)], pRubins));
     for (float dt = 0; dt < 1; dt += dt / 20 + 0.05f) {
         grow(-0.15f);
         if (picture) picture->color.a = std::max(0.0f, 1 - dt);
@@ -263,6 +266,36 @@ zx::Routine FortuneModel::AnimateWinSprite(int sectorNum) {
             pulse_ = start(tutorialSpinScale(zx::Ref<zx::Object>(&buyButton->object()),
                                              zx::Ref<zx::Object>(&continueButton->object())));
     }
+}
+
+zx::Routine FortuneModel::CountWinRubies(zx::Ref<FortuneSector> sector, int startVal) {
+    const zx::RectTransform* from = sector && sector->prizeLabel
+                                        ? sector->prizeLabel->object().get<zx::RectTransform>()
+                                        : nullptr;
+    const zx::RectTransform* to =
+        rubinsSprite ? rubinsSprite->object().get<zx::RectTransform>() : nullptr;
+    if (from && to) {
+        // The amount leaves its sector, four times its size, and flies upright into the count.
+        const zx::Affine start = from->toCanvas();
+        const zx::Vec2 end = to->canvasPosition() + zx::Vec2(kRubyTargetNudge, 0);
+        const float turned = std::atan2(start.m[0][1], start.m[0][0]) * zx::kRadToDeg;
+        zx::Object& copy = engine().instantiate(from->object(), &object());
+        zx::Ref<zx::Object> flying(&copy);
+        zx::Text* text = copy.get<zx::Text>();
+        zx::RectTransform* rect = copy.get<zx::RectTransform>();
+        if (text) text->fontSize *= kFlyingLabelScale;
+        if (rect) rect->setSize(from->size() * kFlyingLabelScale);
+        for (float x = 0; x < 1 && flying; x += x / 10 + 0.05f) {
+            const float t = std::clamp(x, 0.0f, 1.0f);
+            if (rect) rect->setCanvasPosition(start.t + (end - start.t) * t);
+            flying->setLocalRotation(turned * (1 - t));
+            if (text) text->color.a -= 0.02f;
+            co_await zx::nextFrame();
+        }
+        if (flying) flying->destroy();
+    }
+    Audio::PlayAsync("gui_scoring");
+    co_await start(CountRubies(startVal, sector ? sector->amount : 0));
 }
 
 zx::Routine FortuneModel::CountRubies(int startValue, int addValue) {

@@ -20,6 +20,7 @@ class Text;
 namespace game {
 
 class Fortune;
+class FortuneSector;
 
 class FortuneModel : public zx::Component {
 public:
@@ -74,6 +75,8 @@ private:
     zx::Routine moveRoad(bool show);
     zx::Routine moveWheel(bool right);
     zx::Routine AnimateWinSprite(int sectorNum);
+    /// The won amount flies from its sector into the ruby count, which then counts up.
+    zx::Routine CountWinRubies(zx::Ref<FortuneSector> sector, int startVal);
     zx::Routine CountRubies(int startValue, int addValue);
     zx::Routine tutorialSpinScale(zx::Ref<zx::Object> go1, zx::Ref<zx::Object> go2);
     zx::Routine HandTutorial();
