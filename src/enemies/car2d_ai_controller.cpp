@@ -173,7 +173,7 @@ void Car2DAIController::Init(zx::Object* player) {
     isAhead = !constructor->isAhead;
     yOffset = {0.0f, 0.0f};
     GetModulesValues();
-    HealthModule().Init([this](float rate) { (void)rate; }, [this] { HealthChanged(); });
+    HealthModule().Init([this](float rate) { CheckBodyDetail(rate); }, [this] { HealthChanged(); });
     if (AiType != Car2DAiType::CarAIType::Fly && AiType != Car2DAiType::CarAIType::Zeppelin) {
         const std::vector<zx::Ref<zx::Body>> wheels = WheelsRigitbodies();
         zx::Ref<zx::Body> root;

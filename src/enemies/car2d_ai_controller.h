@@ -111,6 +111,8 @@ public:
     void SetDamage(float percent);
     void HealthChanged();
     void TurboChanged();
+    /// The health module's report of damaged body details: enemies have none to show.
+    void CheckBodyDetail(float /*rate*/) {}
     /// Kills the enemy at once; `withReward` credits the kill to the race.
     void Death(bool withReward);
     bool dead() const { return dead_; }

@@ -45,7 +45,8 @@ zx::Routine Car2DConstructor::registration() {
         link.initAI(*carController, carType);
     } else {
         carController->Init(player());
-        // Until the race numbers its enemies itself, the released one joins its list here.
+        // Outside a race (a test ground) the enemy prepares itself and joins the race manager's
+        // list of enemies, once.
         if (RaceManager::exists()) {
             auto& list = RaceManager::instance().activeAIs;
             if (std::find_if(list.begin(), list.end(), [this](const auto& a) {

@@ -15,6 +15,7 @@
 #include "enemies/weapons/car2d_gun.h"
 #include "platform/render/atlas_loader.h"
 #include "race/controller/race_manager.h"
+#include "race/missions/missions_config.h"
 
 #include <cmath>
 #include <vector>
@@ -189,6 +190,26 @@ TEST_F(BehaviourTest, ASleeperLiesStillUntilTouchedAndWakesOnce) {
     EXPECT_TRUE(ai.EngineModule().moduleEnabled());
 }
 
+TEST_F(BehaviourTest, AStoppedBurritoDiesWithItsRewardWhenThePlayersCarTouchesIt) {
+    Car2DController& car = target(20);
+    Car2DAIController& ai = released("enemy_07_BuritoCar_chili", 0, car);
+    RaceManager& race = RaceManager::instance();
+    race.activeAIs.emplace_back(ai);
+    engine.run(0.5);
+    car.object().setPosition({2.6f, 1.3f});
+    engine.run(1.0);
+    EXPECT_FALSE(ai.dead()) << "an unmarked burrito shrugs a touch off";
+
+    car.object().setPosition({20, 1.3f});
+    engine.run(0.5);
+    ai.StopAndDie = true;  // as the boss's arrival stops it
+    ai.setEnabled(false);
+    car.object().setPosition({2.6f, 1.3f});
+    EXPECT_TRUE(runUntil(2, [&] { return ai.dead(); }));
+    EXPECT_GT(ai.reward, 0);
+    EXPECT_EQ(race.rubinsAI, ai.reward) << "a kill with its reward";
+}
+
 TEST_F(BehaviourTest, TheRammerDrivesAtTheCarByTheGap) {
     Car2DController& car = target(0);
     Car2DAIController& ai = released("enemy_07_BuritoCar_mustard", -3, car);
@@ -260,6 +281,26 @@ TEST_F(BehaviourTest, TheCopterTurnsOnceWellPastAndDiesWithoutRewardWhenItsTimeI
     engine.run(1.0);
     EXPECT_TRUE(ai.dead());
     EXPECT_EQ(race.rubinsAI, 0) << "no reward for running out of time";
+}
+
+TEST_F(BehaviourTest, TheCoptersGunsHitForAShareOfThePlayersFullHealthByTheirKind) {
+    Car2DController& car = target(0);
+    car.HealthModule().gauge().MaxValue = 200;
+    MissionsConfig& config = MissionsConfig::instance();
+    config.damageBulletC = 5, config.damageRocketC = 20;
+    zx::Object* o = engine.system<zx::Resources>().instantiate("enemy_10_Copter");
+    o->setActive(false);
+    Car2DGun& machineGun = *o->getInChildren<Car2DGun>(true);
+    machineGun.PooledBullet = Car2DGun::Pooled::HelicopterBullet;
+    // A second launcher with a shell of its own still hits by its pooled kind.
+    Car2DGun& launcher = o->getInChildren<Car2DGun>(true)->object().add<Car2DGun>();
+    launcher.Projectile = "Load/Tomato";
+    launcher.PooledBullet = Car2DGun::Pooled::HelicopterRocket;
+    o->setActive(true);
+    o->get<Car2DAIController>()->Init(&car.object());
+    engine.frame();
+    EXPECT_FLOAT_EQ(machineGun.BulletDamage, 10);
+    EXPECT_FLOAT_EQ(launcher.BulletDamage, 40);
 }
 
 TEST_F(BehaviourTest, ThePupilSlidesTowardTheTargetInsideTheEye) {

@@ -8,6 +8,8 @@
 #include "core/save/progress.h"
 #include "race/controller/race_manager.h"
 #include "race/entrance/entrance_script.h"
+#include "services/gameservices/game_center_wrapper.h"
+#include "services/gameservices/game_services.h"
 
 using namespace game;
 using namespace game::testing;
@@ -37,6 +39,10 @@ struct RaceEndings : CoreTest {
         race.rubinsAI = fromKills;
         Game::OnStateChange(Game::gameState::Race);
     }
+    /// The best score the race sent to a leaderboard; none before any.
+    static std::optional<int64_t> board(const std::string& id) {
+        return dynamic_cast<LocalGameServices&>(GameServices::current()).best(id);
+    }
 };
 
 }  // namespace
@@ -64,6 +70,9 @@ TEST_F(RaceEndings, AFirstWinPaysTheBonusOpensTheNextLevelAndRaisesTheStars) {
     EXPECT_EQ(levels.active_level, 6);
     EXPECT_EQ(levels.Pack(2).Level(5).stars, 1);
     EXPECT_EQ(Progress::achievements().rubiesHighscore, 45) << "without the percent";
+    EXPECT_EQ(board(GameCenterWrapper::LEADERBOARD_HIGHSCORE()), 45);
+    EXPECT_EQ(board(GameCenterWrapper::LEADERBOARD_KILLS()),
+              Progress::achievements().killsHighscore);
 
     // A second finish, or a death after the win, changes nothing.
     logic.OnFinish1();
@@ -102,6 +111,8 @@ TEST_F(RaceEndings, WithoutAnOfferTheDeathLosesOnceAndPaysTheRubiesWithoutPercen
     EXPECT_EQ(Game::currentState(), Game::gameState::Finish);
     EXPECT_EQ(Progress::shop().currency, wallet + 45);
     EXPECT_FALSE(race.isStarted());
+    engine.run(2);  // the loss sends its records once its screen is up
+    EXPECT_EQ(board(GameCenterWrapper::LEADERBOARD_HIGHSCORE()), 45);
 
     // The wreck reaching the portal, another death, a late revive: nothing more.
     logic.OnDie();

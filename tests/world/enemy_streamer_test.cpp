@@ -4,6 +4,7 @@
 #include "car/modules/health_module.h"
 #include "core/config/physics_settings.h"
 #include "enemies/car2d_ai_controller.h"
+#include "objects/markers/car_markers.h"
 #include "platform/render/camera.h"
 #include "race/controller/race_logic.h"
 #include "race/missions/missions_config.h"
@@ -136,6 +137,20 @@ TEST_F(EnemyStreamerTest, TheSixthRegularEnemyWeakensTheFirstButNoBoss) {
     EXPECT_NEAR(regular[0]->HealthModule().gauge().Value(), 100 * share, 1e-4);
     EXPECT_NEAR(regular[0]->EatDamage, 20 * MissionsConfig::instance().AiDamageDebuff, 1e-4);
     EXPECT_EQ(regular[1]->HealthModule().gauge().MaxValue, 100);
+}
+
+TEST_F(EnemyStreamerTest, ACarHeldBackByAMarkerComesOnlyWhenHandedIn) {
+    auto& held = car("enemy_04_smarty", 5);
+    auto& free = car("enemy_02_oldMatt", 6);
+    scene().create("Alarm").add<MarkerSpawnEnemies>().ais.emplace_back(held);
+    auto& s = start();
+    cameraAt(0);
+    EXPECT_TRUE(free.object().activeSelf());
+    EXPECT_FALSE(held.object().activeSelf()) << "within reach, but the marker holds it";
+    EXPECT_EQ(s.allItems.size(), 1u);
+    s.AddItem(&held.object());
+    cameraAt(0);
+    EXPECT_TRUE(held.object().activeSelf());
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ void LocalizationObjectReferences::RefreshLanguageLables() {
         zx::log::warn("{}: no {} text for {}", object().path(), manager.currentlyLanguageCode(),
                       UnsupportedKeys);
     if (nullTextCount > 0)
-        zx::log::warn("{}: {} text keys have no label", object().path(), nullTextCount);
+        zx::log::warn("Localization object has {} null references text. Please check it",
+                      nullTextCount);
     UnsupportedKeys.clear();
     nullTextCount = 0;
 }

@@ -132,7 +132,9 @@ zx::Routine AIPolymorph::effect() {
         Pool::exists() ? Pool::Animate(Pool::Bonus::polymorph_effect, object()) : nullptr;
     if (!fx) co_return;
     effectObject_ = zx::Ref<zx::Object>(*fx);
-    if (!effectAnim) effectAnim = fx->getInChildren<zx::Animation>(true);
+    // The pool may hand out another copy than last time: its own clip plays.
+    zx::Animation* clip = fx->getInChildren<zx::Animation>(true);
+    effectAnim = clip ? zx::Ref<zx::Animation>(clip) : zx::Ref<zx::Animation>();
     while (effectObject_ && object().activeInHierarchy()) {
         effectObject_->setPosition(object().position());
         co_await zx::nextFrame();

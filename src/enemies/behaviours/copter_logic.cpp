@@ -44,7 +44,6 @@ zx::Routine CopterLogic::armGuns() {
     const float unit = car->HealthModule().gauge().MaxValue / 100.0f;
     const MissionsConfig& config = MissionsConfig::instance();
     for (Car2DGun* gun : object().getAllInChildren<Car2DGun>(true)) {
-        if (gun->hasOwnProjectile()) continue;
         if (gun->PooledBullet == Car2DGun::Pooled::HelicopterRocket)
             gun->BulletDamage = unit * float(config.damageRocketC);
         else if (gun->PooledBullet == Car2DGun::Pooled::HelicopterBullet)

@@ -53,8 +53,6 @@ void arenaTurn(zx::Object& car, bool forward) {
     }
 }
 
-namespace {}  // namespace
-
 bool isPlayerCar(const zx::Object* o) {
     return o && (o->hasTag("CarMain") || o->hasTag("CarMainChild"));
 }

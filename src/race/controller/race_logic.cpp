@@ -112,6 +112,7 @@ void RaceLogic::Init(RaceManager& raceManager, Car2DController& playerCar, GuiCo
     newLevelGenerator =
         zx::Ref<NewLevelGenerator>(zx::engine().scenes().findComponent<NewLevelGenerator>(true));
     findLevelEnemies();
+    InitOmNomNom();
     gui = zx::Ref<GuiContainer>(hud);
     follow = zx::Ref<zx::FollowCamera>(cameraFollow);
     race = zx::Ref<RaceManager>(&raceManager);
@@ -121,7 +122,6 @@ void RaceLogic::Init(RaceManager& raceManager, Car2DController& playerCar, GuiCo
     aiId = 1;
     LevelStartTime = zx::engine().clock().now();
     Start1();
-    InitOmNomNom();
 }
 
 void RaceLogic::Start1() {
@@ -136,6 +136,7 @@ void RaceLogic::Start1() {
     InitGUI();
     hideRaceHud();
     car->OnDie.add(this, &RaceLogic::OnDie);
+    race->onFinish.add(this, &RaceLogic::OnFinish);
     OnRubinsCollect.add(this, &RaceLogic::SetRubins);
     OnRubinsAICollect.add(this, &RaceLogic::SetRubinsAI);
     OnRubinsBonusCollect.add(this, &RaceLogic::SetRubinsBonus);

@@ -22,10 +22,15 @@
 #include "rewards/boxes/ticket_interface.h"
 #include "rewards/fortune/fortune_model.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/gameservices/game_center_wrapper.h"
 #include "services/publisher/gevo.h"
+#include "services/social/fb_leaderboard.h"
+#include "services/social/zbx3_score.h"
 #include "world/streaming/new_level_generator.h"
 
 #include <fmt/format.h>
+
+#include <charconv>
 
 namespace game {
 namespace {
@@ -48,6 +53,25 @@ DifficultyReward rewardFor(LevelDifficult difficulty) {
             break;
     }
     return {};
+}
+
+/// Adds the race's rubies to the furthest of the player and sends both records to the boards.
+void countHighscores(int rubies) {
+    save::Achievements& records = Progress::achievements();
+    records.rubiesHighscore += rubies;
+    GameCenterWrapper::LeaderboardHighscoreSubmit(records.rubiesHighscore);
+    GameCenterWrapper::LeaderboardKillsSubmit(records.killsHighscore);
+}
+
+/// Posts the level now reached to the friends' scores, under the signed-in player's id.
+void postFriendScore() {
+    if (!FBLeaderboard::IsUserLoggedIn()) return;
+    const std::string id = FBLeaderboard::UserId();
+    int64_t number = 0;
+    const auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), number);
+    if (ec != std::errc() || end != id.data() + id.size()) return;
+    const save::Levels& levels = Progress::levels();
+    ZBX3Score::instance().PostScore(number, levels.active_pack * 9 + levels.active_level - 9);
 }
 
 }  // namespace
@@ -102,6 +126,7 @@ void RaceLogic::OnFinish() {
         }
         Progress::SetNextLevel();
     }
+    postFriendScore();
     const int collected = race ? race->rubins + race->rubinsAI : 0;
     total = collected;
     const DifficultyReward reward =
@@ -123,7 +148,7 @@ void RaceLogic::OnFinish() {
         if (level % 8 == 0) shop.needRateUs2 = true;
         needRateUs = level % 7 == 0;
     }
-    Progress::achievements().rubiesHighscore += collected;
+    countHighscores(collected);
     AnalyticsManager::LogEvent(EventCategory::result_level, EventAction::win, levelSceneName());
 }
 
@@ -281,6 +306,7 @@ zx::Routine RaceLogic::loss() {
         if (gui && gui->interface_CarInfoBars) gui->interface_CarInfoBars->SetRubins(collected);
     }
     Progress::Save(Progress::SaveType::Shop);
+    GameCenterWrapper::SaveGameSave();
     muteEnemies();
     hideRaceHud(true);
     co_await zx::seconds(1);
@@ -295,7 +321,7 @@ zx::Routine RaceLogic::loss() {
         showResult(false, true);
         countLoss();
     }
-    Progress::achievements().rubiesHighscore += collected;
+    countHighscores(collected);
     AnalyticsManager::LogEvent(EventCategory::result_level, EventAction::lose, levelSceneName());
 }
 

@@ -261,10 +261,14 @@ void RaceLogic::HitMainCar(float damage) {
 }
 
 void RaceLogic::KillAllCars() {
-    for (const auto& ai : Ais())
+    // From the last live enemy to the first; each death takes its enemy off the list.
+    const std::vector<zx::Ref<Car2DAIController>> live = Ais();
+    for (auto it = live.rbegin(); it != live.rend(); ++it) {
+        const zx::Ref<Car2DAIController>& ai = *it;
         if (ai && ai->object().activeInHierarchy() &&
             ai->object().name().find("BOS") == std::string::npos)
             ai->TakeDamage(1000);
+    }
 }
 
 void RaceLogic::EatMainCar(float damage) {

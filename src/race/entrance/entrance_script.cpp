@@ -21,8 +21,10 @@
 #include "race/controller/race_manager.h"
 #include "race/difficulty/level_difficulty_view.h"
 #include "race/hud/gui_container.h"
+#include "race/hud/hud_pools.h"
 #include "race/missions/missions_manager.h"
 #include "world/legacy/shadow.h"
+#include "world/scene/animator_controller.h"
 #include "world/streaming/new_level_generator.h"
 
 #include <fmt/format.h>
@@ -42,6 +44,7 @@ constexpr float kCameraTargetDrop =
     3.5f;  ///< The first camera target stands this far below the car.
 constexpr float kParallaxRootLift = 1.18f;
 constexpr float kCarShadowSize = 1.1f;
+constexpr int kBonusLabels = 1, kBarThumbs = 20;  ///< The HUD pools' sizes.
 
 bool parseWhole(std::string_view text, int& out) {
     const char* end = text.data() + text.size();
@@ -169,6 +172,10 @@ zx::Routine EntranceScript::Init() {
     if (body) body->setType(zx::BodyType::Static);
     race = zx::Ref<RaceManager>(&RaceManager::instance());
     race->Init(car->object(), *startAt, *finish);
+    if (!test_) {
+        LabelPool::Init(kBonusLabels);
+        ThumbsPool::Init(kBarThumbs);
+    }
     if (UseHud) co_await SpawnGUI();
     co_await bar(0.5f);
 
@@ -213,6 +220,7 @@ zx::Routine EntranceScript::handOver(int pack, int level) {
 
     co_await bar(0.99f);
     Game::OnStateChange(Game::gameState::PreRace);
+    AnimatorController::CullAll();
     if (preloader_) preloader_->Hide();
     markLevelPlayed();
     zx::engine().time().setTimeScale(1);

@@ -8,7 +8,9 @@
 #include "core/util/utilities.h"
 #include "garage/lab/lab_view.h"
 #include "garage/wallet/shop_window_openers.h"
+#include "objects/critters/space_trash.h"
 #include "platform/anim/animation.h"
+#include "platform/anim/animator.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/selectable.h"
@@ -27,6 +29,8 @@ ZX_COMPONENT(ResultModel);
 ZX_COMPONENT(ResultView);
 
 namespace {
+
+constexpr double kCrossPromoDelay = 1.5;  ///< Game seconds from the results to the promo block.
 
 void run(const ResultView::Action& a) {
     if (a) a();
@@ -163,9 +167,9 @@ void ResultModel::OnButtonSkipMissionClick() {
 
 void ResultView::fields(zx::Fields& f) {
     f("ResultsObj", ResultsObj)("MissionObj", MissionObj)("LevelCaption", LevelCaption)(
-        "TextMode", TextMode)("CaptionLoose", CaptionLoose)("model", model)(
-        "WithAnimations", WithAnimations)("window", window)("windowLoose", windowLoose)(
-        "windowWin", windowWin)("windowWinLevel", windowWinLevel)(
+        "TextMode", TextMode)("CaptionLoose", CaptionLoose)("CrossPromoAnim", CrossPromoAnim)(
+        "model", model)("WithAnimations", WithAnimations)("window", window)(
+        "windowLoose", windowLoose)("windowWin", windowWin)("windowWinLevel", windowWinLevel)(
         "windowLooseButtons", windowLooseButtons)("windowWinButtons", windowWinButtons)(
         "difficultyModesLoose", difficultyModesLoose)("textLevelNumberLoose", textLevelNumberLoose)(
         "textCollectedLoose", textCollectedLoose)("texKilledLoose", texKilledLoose)(
@@ -224,6 +228,9 @@ void ResultView::Init(int packNumber, int levelNumber, Action next, Action resta
 
 void ResultView::Show(int starCount, int levelnum, int collect, int kill, int total, bool IsWin,
                       bool, bool) {
+    // The level's band of critters would drift over the window.
+    if (SpaceTrashGenerator* trash = SpaceTrashGenerator::existing())
+        trash->object().setActive(false);
     isWin = IsWin;
     Progress::Levels& levels = Progress::levels();
     const int counted = levels.GetTotalStars();
@@ -259,6 +266,7 @@ void ResultView::Show(int starCount, int levelnum, int collect, int kill, int to
     setText(IsWin ? textLevel : textLevelNumberLoose, number);
 
     start(IsWin ? openWin() : openLose());
+    start(crossPromo());
 
     if (Progress::shop().MissionPlayedNow) {
         for (const auto& b : {btnLooseShop, btnWinShop, btnLooseRestart, btnWinRestart, btnWinNext})
@@ -306,6 +314,15 @@ zx::Routine ResultView::openLose() {
         windows::jumpToEnd(animLooseButtons.get(), BUTTONS_SHOW);
     }
     setButtonsClickable(true);
+}
+
+zx::Routine ResultView::crossPromo() {
+    co_await zx::seconds(kCrossPromoDelay);
+    if (!CrossPromoAnim) co_return;
+    const Progress::Levels& levels = Progress::levels();
+    if (levels.active_pack > 1 || levels.active_level > 3)
+        if (zx::Object* block = CrossPromoAnim->object().parent()) block->setActive(true);
+    if (CrossPromoAnim->hasParameter("is_active")) CrossPromoAnim->setBool("is_active", true);
 }
 
 void ResultView::ShowForMission() {

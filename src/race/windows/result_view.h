@@ -14,6 +14,7 @@
 
 namespace zx {
 class Animation;
+class Animator;
 class Button;
 class Text;
 }  // namespace zx
@@ -64,6 +65,9 @@ public:
 
     zx::Ref<zx::Object> ResultsObj, MissionObj;
     zx::Ref<zx::Object> LevelCaption, TextMode, CaptionLoose;
+    /// The promo block of the studio's other games; its parent is the block's root, shown a
+    /// moment after the results open from level 4 or the second world on.
+    zx::Ref<zx::Animator> CrossPromoAnim;
     zx::Ref<ResultModel> model;
     bool WithAnimations = true;
     zx::Ref<zx::Object> window;
@@ -108,6 +112,7 @@ public:
 private:
     zx::Routine openWin();
     zx::Routine openLose();
+    zx::Routine crossPromo();
     void setButtonsClickable(bool clickable);
     std::vector<zx::Ref<zx::Button>> buttons() const;
     std::vector<std::pair<zx::Button*, int>> clicks_;

@@ -4,6 +4,7 @@
 #include "car/modules/health_module.h"
 #include "core/config/physics_settings.h"
 #include "enemies/car2d_ai_controller.h"
+#include "objects/markers/car_markers.h"
 #include "objects/setup/level_setup.h"
 #include "platform/physics/body.h"
 #include "platform/physics/physics_world.h"
@@ -76,6 +77,15 @@ void NewEnemyGenerator::onStart() {
 }
 
 void NewEnemyGenerator::onEnable() {
+    // Cars that a marker holds back stay out of the stream until the marker hands them in.
+    for (MarkerSpawnEnemies* marker : zx::engine().scenes().findComponents<MarkerSpawnEnemies>())
+        for (const zx::Ref<Car2DAIController>& ai : marker->ais) {
+            if (!ai) continue;
+            zx::Object* held = &ai->object();
+            held->setActive(false);
+            std::erase_if(allItems,
+                          [held](const zx::Ref<zx::Object>& o) { return o.get() == held; });
+        }
     leftStack.Clear();
     rightStack.Clear();
     placeOnStacks();

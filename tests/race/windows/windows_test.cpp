@@ -14,6 +14,7 @@
 #include "race/windows/result_view.h"
 
 #include <string>
+#include <tuple>
 
 using namespace game;
 using namespace game::testing;
@@ -191,6 +192,19 @@ TEST_F(Results, ALossShowsTheLosePanelAndAMissionRaceKeepsOnlyLevels) {
     frames(1);  // the button row closes up
     tap(button("Lose/Buttons/Levels").object());
     EXPECT_EQ(levels, 1);
+}
+
+TEST_F(Results, TheStudiosOtherGamesComeAMomentLaterFromTheFourthLevelOn) {
+    for (const auto& [pack, level, shown] : {std::tuple{1, 3, false}, {1, 4, true}, {2, 1, true}}) {
+        Progress::levels().active_pack = pack;
+        Progress::levels().active_level = level;
+        at("ResultRoot/CrossPromo").setActive(false);
+        view->Show(1, 14, 0, 0, 0, true, true, false);
+        engine.run(1.4);
+        EXPECT_FALSE(at("ResultRoot/CrossPromo").activeSelf()) << pack << "_" << level;
+        engine.run(0.2);
+        EXPECT_EQ(at("ResultRoot/CrossPromo").activeSelf(), shown) << pack << "_" << level;
+    }
 }
 
 struct Gate : RaceUiTest {};
