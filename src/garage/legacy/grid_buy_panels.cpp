@@ -59,6 +59,17 @@ const GridItemKind GridItemKind::guns{
     &ShopManager::guns, [](const std::string& name) { return Progress::shop().carData.Guns[name]; },
     &Progress::Shop::CarData::CurrentGunName};
 
+const ShopManager::Item* GridItemKind::find(const std::string& name) const {
+    return named(items(), name);
+}
+
+const GridItemKind* GridItemKind::forWord(std::string_view word) {
+    if (word == "cars") return &cars;
+    if (word == "bombs") return &bombs;
+    if (word == "guns") return &guns;
+    return nullptr;
+}
+
 void pointAtColumn(std::vector<zx::Ref<zx::Object>>& pointers, int position) {
     for (size_t i = 0; i < pointers.size(); ++i)
         if (pointers[i]) pointers[i]->setActive(int(i) == (position - 1) % 4);
@@ -86,7 +97,7 @@ void ItemBuyPanel::SetItem(int position, int row, const std::string& name, OnBuy
     rowIndex = row;
     itemIndex = position;
     currentType = name;
-    const ShopManager::Item* item = named(kind().items(), name);
+    const ShopManager::Item* item = kind().find(name);
     currentItem = item ? *item : ShopManager::Item{};
     if (textPrice) textPrice->text = std::to_string(currentItem.price);
     if (textName) textName->text = name;

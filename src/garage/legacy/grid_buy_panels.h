@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zx {
@@ -31,7 +32,11 @@ struct GridItemKind {
     const std::vector<ShopManager::Item>& items() const {
         return ShopManager::instance().*catalogue;
     }
+    /// The catalogue entry of that name; none when the catalogue has no such item.
+    const ShopManager::Item* find(const std::string& name) const;
     static const GridItemKind cars, bombs, guns;
+    /// The kind a layout names: "cars", "bombs" or "guns"; none for another word.
+    static const GridItemKind* forWord(std::string_view word);
 };
 
 /// Shows the pointer of the column of card `position` under a row's panel.

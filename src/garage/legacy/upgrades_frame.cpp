@@ -49,6 +49,9 @@ void UpgradesView::onEnable() {
     if (model) model->view = refAs<UpgradesView>();
     if (buttonBombs) buttonBombs->clicked.add(this, &UpgradesView::bombsClicked);
     if (buttonGuns) buttonGuns->clicked.add(this, &UpgradesView::gunsClicked);
+    // Guns' cards left open when the frame was last switched off would stay up beside the
+    // bombs' cards that open now, so they close first.
+    if (isGunsOpen) ShowGunsPanel(false);
     isBombsOpen = false;
     isGunsOpen = false;
     // What a click on the bombs button does: its button may not be awake yet to take one.

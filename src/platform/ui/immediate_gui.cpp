@@ -214,8 +214,12 @@ void beginArea(const Rect& screen, bool boxed) {
     ImGui::SetNextWindowSize({screen.size().x, screen.size().y});
     if (!boxed) ImGui::SetNextWindowBgAlpha(0.0f);
     const std::string name = fmt::format("##area{}_{}", screen.min.x, screen.min.y);
+    // A bare area is only a place on the screen: what is drawn in it starts at its corner and
+    // may fill it, where a box keeps its content off its rim.
+    if (!boxed) ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
     ImGui::Begin(name.c_str(), nullptr,
                  kFixed | ImGuiWindowFlags_NoMove | (boxed ? 0 : ImGuiWindowFlags_NoBackground));
+    if (!boxed) ImGui::PopStyleVar();
     noteWindow();
 }
 
@@ -256,17 +260,23 @@ void label(const Rect& local, std::string_view text, float fontSize) {
     ImGui::SetWindowFontScale(fontSize / kBakedFont);
     const std::string s(text);
     const ImVec2 size = ImGui::CalcTextSize(s.c_str());
-    ImGui::SetCursorPos({local.min.x + (local.size().x - size.x) * 0.5f,
-                         local.min.y + (local.size().y - size.y) * 0.5f});
+    // Centred in its place; a text wider or taller than the place runs on past its far side
+    // rather than out of the window's near edge, where it would be cut off.
+    const ImVec2 inset = ImGui::GetStyle().WindowPadding;
+    ImGui::SetCursorPos({std::max(local.min.x + (local.size().x - size.x) * 0.5f, inset.x),
+                         std::max(local.min.y + (local.size().y - size.y) * 0.5f, inset.y)});
     ImGui::TextUnformatted(s.c_str());
 }
 
 void textArea(std::string_view text, Vec2 size, float fontSize) {
     ImGui::SetWindowFontScale(fontSize / kBakedFont);
+    // A field of its own, dark under the light text, as an input field is drawn.
+    ImGui::PushStyleColor(ImGuiCol_ChildBg, ImGui::GetStyleColorVec4(ImGuiCol_FrameBg));
     ImGui::BeginChild("##text", {size.x, size.y}, true);
     const std::string s(text);
     ImGui::TextUnformatted(s.c_str());
     ImGui::EndChild();
+    ImGui::PopStyleColor();
 }
 
 void setColor(Color color) {

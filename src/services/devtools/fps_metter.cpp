@@ -72,7 +72,7 @@ zx::Routine FPSMetter::measuring() {
 
 void FPSMetter::draw() {
     zx::gui::beginArea({{0, 30}, {100, 130}}, false);
-    if (zx::gui::button(fmt::format("{} / {}", FramesPerSec, FramesPerLev), {92, 92}, 24)) FPS();
+    if (zx::gui::button(fmt::format("{} / {}", FramesPerSec, FramesPerLev), {100, 100}, 24)) FPS();
     zx::gui::endArea();
 }
 

@@ -11,6 +11,11 @@
 
 namespace game {
 
+namespace {
+/// Share of its picture, across and up, that a road strip reads.
+constexpr float kRoadPictureShare = 0.5f;
+}  // namespace
+
 void Island::fields(zx::Fields& f) {
     f("colorTemplate", colorTemplate)("textureRepeatHeight", textureRepeatHeight)(
         "smoothQuality", smoothQuality)("sortingLayer", sortingLayer)("sortingOrder", sortingOrder)(
@@ -83,8 +88,15 @@ void Island::CreateMesh() {
     auto* polygon = object().get<zx::PolygonCollider>();
     auto* mesh = object().get<zx::MeshRenderer>();
     if (!polygon || !mesh) return;
-    if (mesh->picture.sprite.empty() && mesh->picture.texture.empty())
+    if (mesh->picture.sprite.empty() && mesh->picture.texture.empty()) {
         mesh->picture.sprite = isRoad ? defaultRoad : defaultFill;
+        // A road's coordinates are the picture's two corners, where the atlas's empty border
+        // bleeds into the samples; its own picture is read from the middle half instead.
+        if (isRoad) {
+            mesh->textureScale = zx::Vec2(kRoadPictureShare);
+            mesh->textureOffset = zx::Vec2((1 - kRoadPictureShare) / 2);
+        }
+    }
     const std::vector<zx::Vec2>& points = polygon->points();
     std::vector<zx::Vec2> uvs;
     const zx::Vec2 at = object().position();

@@ -16,7 +16,7 @@ class Island : public zx::Component {
 public:
     /// Fill of an island that has no picture of its own, and of a road strip.
     static constexpr const char* defaultFill = "jungle/ground_fill";
-    static constexpr const char* defaultRoad = "jungle/ground_crust";
+    static constexpr const char* defaultRoad = "jungle/island_road";
 
     /// One quadratic arc: p0 to p2, pulled toward p1.
     struct BezierQuad {

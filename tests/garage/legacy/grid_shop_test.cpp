@@ -36,6 +36,13 @@ struct GridShop : GarageTest {
         tap(at("GridShop/Arms/" + page + "/Card" + std::to_string(p)));
     }
     bool shown(const std::string& path) { return at("GridShop/Arms/" + path).activeSelf(); }
+    /// The rubies window that a purchase short of rubies opens over the shop, closed again.
+    void closeRubiesWindow() {
+        run(0.5);
+        ASSERT_TRUE(engine.scenes().find("ShopCanvasWindows")) << "the rubies window is open";
+        tap(at("ShopCanvasWindows/Window/Close"));
+        run(0.5);
+    }
 
     SkinsView* cars = nullptr;
 };
@@ -58,6 +65,9 @@ TEST_F(GridShop, ACardOpensItsRowsPanelAndASecondClickClosesIt) {
 TEST_F(GridShop, BuyingWithExactlyThePriceOpensTheUpgradePanelAndOneRubyLessDoesNothing) {
     open();
     const int price = ShopManager::instance().cars[2].price;
+    EXPECT_EQ(get<zx::Text>("GridShop/Arms/Cars/Card3/Marks/ForSale/Price").text,
+              std::to_string(price))
+        << "the card shows the catalogue's price";
     int asked = 0;
     const int listener = LabView::OnNotEnoughtMoneyAct.add([&](bool) { ++asked; });
     Progress::shop().currency = price - 1;
@@ -67,6 +77,7 @@ TEST_F(GridShop, BuyingWithExactlyThePriceOpensTheUpgradePanelAndOneRubyLessDoes
     EXPECT_EQ(Progress::shop().currency, price - 1);
     EXPECT_FALSE(Progress::shop().carData.Cars["Tank"]->IsBought);
     EXPECT_TRUE(shown("Cars/Buy0"));
+    closeRubiesWindow();
     Progress::shop().currency = price;
     tap(at("GridShop/Arms/Cars/Buy0/Buy"));
     LabView::OnNotEnoughtMoneyAct.remove(listener);
@@ -126,6 +137,15 @@ TEST_F(GridShop, SwitchingBetweenBombsAndGunsClosesEveryPanelFirst) {
     EXPECT_TRUE(shown("Bombs"));
 }
 
+TEST_F(GridShop, TheGunsLeftOpenOnTheOtherSheetGiveWayToTheBombsOnTheWayBack) {
+    open();
+    tap(at("GridShop/Arms/Frame/Tabs/Guns"));
+    tap(at("GridShop/Sheets/Tabs/Workshop"));
+    tap(at("GridShop/Sheets/Tabs/Arms"));
+    EXPECT_TRUE(shown("Bombs"));
+    EXPECT_FALSE(shown("Guns")) << "only one set of cards stands on the right";
+}
+
 TEST_F(GridShop, WithNoGunEquippedNoGunCardIsMarkedEquipped) {
     Progress::shop().carData.CurrentGunName.reset();
     open();
@@ -169,7 +189,11 @@ TEST_F(GridShopWorkshop, AnOwnedGadgetIsFittedIntoAnEmptySlotAndTakenOutAgain) {
     EXPECT_FALSE(at("GridShop/Arms").activeSelf()) << "the sheets switch";
     clickGadget(2);
     EXPECT_TRUE(slotCard(2).isWaiting) << "the empty bought slot waits for the gadget";
+    run(0.05);
+    EXPECT_TRUE(workshopShown("Slots/Slot2/Waiting")) << "and glows while it waits";
     clickSlot(2);
+    run(0.05);
+    EXPECT_FALSE(workshopShown("Slots/Slot2/Waiting"));
     EXPECT_EQ(slot(2).GadgetName.value_or(""), "Shield");
     EXPECT_EQ(slotCard(2).currentItemType, "Shield");
     EXPECT_FALSE(slotCard(2).isWaiting);
@@ -193,7 +217,11 @@ TEST_F(GridShopWorkshop, AnUnboughtSlotEndsTheWaitingAndIsSoldForExactlyItsPrice
     gadget("Shield").IsBought = true;
     slot(3) = {};
     openWorkshop();
+    EXPECT_TRUE(workshopShown("Slots/Slot3/Locked"));
+    EXPECT_FALSE(workshopShown("Slots/Slot1/Locked"));
     clickGadget(2);
+    run(0.05);
+    EXPECT_FALSE(workshopShown("Slots/Slot3/Waiting")) << "an unbought slot does not wait";
     clickSlot(3);
     EXPECT_FALSE(slot(3).GadgetName.has_value()) << "the gadget is not placed";
     EXPECT_TRUE(get<SlotModel>("GridShop/Workshop/Slots").activeGadget.empty());
@@ -205,11 +233,14 @@ TEST_F(GridShopWorkshop, AnUnboughtSlotEndsTheWaitingAndIsSoldForExactlyItsPrice
     tap(at("GridShop/Workshop/Slots/Panel3/Buy"));
     EXPECT_FALSE(slot(3).IsBought);
     EXPECT_EQ(Progress::shop().currency, price - 1);
+    closeRubiesWindow();
     Progress::shop().currency = price;
     tap(at("GridShop/Workshop/Slots/Panel3/Buy"));
     EXPECT_TRUE(slot(3).IsBought);
     EXPECT_EQ(Progress::shop().currency, 0);
     EXPECT_FALSE(workshopShown("Slots/Panel3"));
+    run(0.05);
+    EXPECT_FALSE(workshopShown("Slots/Slot3/Locked")) << "the lock goes with the purchase";
 }
 
 TEST_F(GridShopWorkshop, AGadgetCardOpensThePanelOfItsCraftState) {

@@ -5,6 +5,7 @@
 #include "platform/ui/layout_group.h"
 #include "platform/ui/selectable.h"
 #include "services/devtools/debug_facade.h"
+#include "services/devtools/fps_metter.h"
 #include "services/devtools/hud_fps.h"
 #include "services/devtools/modal_window.h"
 #include "services/services_fixture.h"
@@ -135,6 +136,17 @@ TEST_F(DevTools, TheFrameRateReadOutIsTintedByRateAndStartsAtZero) {
     engine.run(0.6);
     EXPECT_EQ(fps.sFPS, "60.0");
     EXPECT_NEAR(std::stoi(fps.sFPSavr), 30, 1) << "the first 0 counts in the average";
+}
+
+TEST_F(DevTools, TheFrameMeterIsAButtonThatFillsItsSquareUnderTheTopLeftCorner) {
+    FPSMetter::instance().Show(true);
+    engine.frame();
+    engine.frame();
+    const auto rect = engine.system<zx::ImmediateGui>().itemRect("0 / 0");
+    ASSERT_TRUE(rect);
+    EXPECT_EQ(rect->min, zx::Vec2(0, 30));
+    EXPECT_EQ(rect->max, zx::Vec2(100, 130));
+    FPSMetter::instance().Destroy();
 }
 
 TEST_F(DevTools, DialogsComeOneAtATimeInTheOrderAskedFor) {

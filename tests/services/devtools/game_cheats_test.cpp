@@ -111,10 +111,15 @@ TEST_F(Cheats, EveryButtonDoesWhatItSays) {
          [] {
              ASSERT_FALSE(NotificationsWrapper::scheduled().empty());
              EXPECT_EQ(NotificationsWrapper::scheduled().back().title, "Zorbix 2");
+             EXPECT_FALSE(NotificationsWrapper::scheduled().back().message.empty());
          }},
         {{"Notification gadget"},
          {},
-         [] { EXPECT_EQ(NotificationsWrapper::scheduled().back().channel, "channel1"); }},
+         [] {
+             EXPECT_EQ(NotificationsWrapper::scheduled().back().channel, "channel1");
+             EXPECT_EQ(NotificationsWrapper::scheduled().back().title, "ZORBIX 2");
+             EXPECT_FALSE(NotificationsWrapper::scheduled().back().message.empty());
+         }},
         {{"# LevelCompleted"}, [&] { gevo.events.clear(); }, [&] { sent("levelComplete"); }},
         {{"# LevelFailed"}, [&] { gevo.events.clear(); }, [&] { sent("levelFailed"); }},
         {{"# LevelStart"}, [&] { gevo.events.clear(); }, [&] { sent("levelStart"); }},
