@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/pool/pool_kinds.h"
+#include "objects/props/object_actor.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object.h"
 
@@ -79,14 +80,8 @@ private:
 
 class CritersSound : public zx::Component {
 public:
-    enum class enCollSound {
-        none = 0,
-        actor_creature_01_sn = 1,
-        actor_creature_02_sn = 2,
-        actor_creature_03_sn = 3,
-        crash_metal_01_sn = 4,
-        crash_metal_02_sn = 5
-    };
+    /// The same cries and knocks as a prop's.
+    using enCollSound = ObjectActor::enCollSound;
     enCollSound CollisionSound = enCollSound::none;
 
     void fields(zx::Fields& f) override { f("CollisionSound", CollisionSound); }
@@ -94,7 +89,3 @@ public:
 };
 
 }  // namespace game
-
-ZX_ENUM_NAMES(game::CritersSound::enCollSound, {"none", 0}, {"actor_creature_01_sn", 1},
-              {"actor_creature_02_sn", 2}, {"actor_creature_03_sn", 3}, {"crash_metal_01_sn", 4},
-              {"crash_metal_02_sn", 5});

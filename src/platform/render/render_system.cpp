@@ -282,7 +282,7 @@ void RenderSystem::render() {
     if (onScreenKnown_) changes = FrameChanges::compare(onScreen_, recorded_);
     // The window still shows this picture: drawing it again would only burn time.
     if (changes.none()) return;
-    if (changes.share(recorded_.size) <= kPartialShare) {
+    if (calmWhenIdle && changes.share(recorded_.size) <= kPartialShare) {
         drawChanged(*display, changes);
     } else {
         screenCopy_.reset();

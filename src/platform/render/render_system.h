@@ -51,15 +51,16 @@ public:
     /// at a lower rate. A frame whose picture is the one on screen is not drawn again either way.
     bool drawThisFrame = true;
     /// The scene may be drawn at a calm rate while the player leaves it alone (the game's menus
-    /// and map); a race, a comic or a video keeps the full rate.
+    /// and map), and is drawn again only where it changed; a race, a comic or a video keeps the
+    /// full rate and, changing everywhere, is drawn whole.
     bool calmWhenIdle = false;
     /// Forgets the picture on screen, so that the next frame is drawn whole even if it is the
     /// same (the window was uncovered or resized).
     void redraw() { onScreenKnown_ = false; }
     /// Frames drawn and presented to the window so far.
     uint64_t presentedFrames() const { return presented_; }
-    /// A frame that changes at most this share of the screen is drawn only where it changed, into
-    /// a copy of the screen kept for it; a larger change draws the whole window directly.
+    /// A calm scene's frame that changes at most this share of the screen is drawn only where it
+    /// changed, into a copy of the screen kept for it; a larger change draws the whole window.
     static constexpr float kPartialShare = 0.5f;
     /// The kept copy of the screen, while frames are drawn in part (none otherwise).
     const Texture* screenCopy() const { return screenCopy_.get(); }

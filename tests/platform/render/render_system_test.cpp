@@ -167,6 +167,7 @@ TEST_F(RenderTest, ASmallChangeIsDrawnOnlyWhereItChangedAndLooksAsIfDrawnWhole) 
     middle.color = Color::rgba(0, 255, 0, 128);
     boxAt(scene(), "right", {5, -2}).color = Color::rgba(0, 0, 255);
     renders().drawEachFrame = true;
+    renders().calmWhenIdle = true;
     engine.frame();
     EXPECT_EQ(renders().screenCopy(), nullptr) << "the first frame is drawn whole";
 
@@ -189,6 +190,11 @@ TEST_F(RenderTest, ASmallChangeIsDrawnOnlyWhereItChangedAndLooksAsIfDrawnWhole) 
     cam.background = Color::rgba(90, 60, 30);
     engine.frame();
     EXPECT_EQ(renders().screenCopy(), nullptr) << "a new sky changes the whole screen";
+
+    renders().calmWhenIdle = false;
+    left.object().setPosition({-5, 2});
+    engine.frame();
+    EXPECT_EQ(renders().screenCopy(), nullptr) << "a race is drawn whole";
     renders().drawEachFrame = false;
 }
 
