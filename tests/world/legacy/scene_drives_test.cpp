@@ -1,7 +1,8 @@
-// The scenes of the level-authoring tools, driven as a player sees them. In the ground tools' scene
-// the roads its buttons lay stay on the islands' tops, and its car drives over everything, with
-// the hills as they are, shorter or longer, to the cliff at the end; in the XML level the car
-// drives past the finish to the cliff there. Neither car falls off the world.
+// The scenes off the player's road whose car drives by itself, run as a player sees them. In the
+// ground tools' scene the roads its buttons lay stay on the islands' tops, and its car drives over
+// everything, with the hills as they are, shorter or longer, to the cliff at the end; in the XML
+// level the car drives past the finish to the cliff there, as the nitro run's buggy does at the
+// end of its road. No car falls off the world.
 #include "car/car2d_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
@@ -21,8 +22,8 @@
 namespace game {
 namespace {
 
-struct AuthoringScene : testing::WorldTest {
-    AuthoringScene() {
+struct SceneDrive : testing::WorldTest {
+    SceneDrive() {
         engine.system<zx::Resources>();
         engine.system<zx::PhysicsWorld>();
         zx::loadBakedArt(engine.system<zx::TextureStore>());
@@ -59,7 +60,7 @@ struct AuthoringScene : testing::WorldTest {
     }
 };
 
-TEST_F(AuthoringScene, TheGroundToolsRoadsRunAlongTheIslandsTopsAndNotDownTheirSides) {
+TEST_F(SceneDrive, TheGroundToolsRoadsRunAlongTheIslandsTopsAndNotDownTheirSides) {
     open("TerrainTools");
     buildRoads();
     for (Island* i : islands()) {
@@ -81,7 +82,7 @@ TEST_F(AuthoringScene, TheGroundToolsRoadsRunAlongTheIslandsTopsAndNotDownTheirS
     }
 }
 
-TEST_F(AuthoringScene, TheGroundToolsCarCrossesTheIslandsAndStopsAtTheCliffWhateverTheHills) {
+TEST_F(SceneDrive, TheGroundToolsCarCrossesTheIslandsAndStopsAtTheCliffWhateverTheHills) {
     struct Case {
         const char* hills;
         void (GroundSegmentTuner::*tool)();
@@ -101,13 +102,22 @@ TEST_F(AuthoringScene, TheGroundToolsCarCrossesTheIslandsAndStopsAtTheCliffWhate
     }
 }
 
-TEST_F(AuthoringScene, TheXmlLevelsCarDrivesPastTheFinishToTheCliffAndStaysThere) {
-    open("XmlLevel");
-    auto* car = scene().findRoot("PlayerCar");
-    ASSERT_TRUE(car);
-    EXPECT_GT(driveFor(*car, 40), -3) << "the car never drops below the ground";
-    EXPECT_GT(car->position().x, 141) << "it has passed the finish";
-    EXPECT_LT(car->position().x, 196) << "and stands before the cliff";
+TEST_F(SceneDrive, TheXmlLevelAndTheNitroRunEndAtACliffWhereTheCarStops) {
+    struct Case {
+        const char* scene;
+        const char* car;
+        float past, cliff;  ///< The x the car gets beyond, and where the cliff stands.
+    };
+    for (const Case c :
+         {Case{"XmlLevel", "PlayerCar", 141, 196}, Case{"NitroRun", "Buggy", 178, 190}}) {
+        SCOPED_TRACE(c.scene);
+        open(c.scene);
+        auto* car = scene().findRoot(c.car);
+        ASSERT_TRUE(car);
+        EXPECT_GT(driveFor(*car, 60), -3) << "the car never drops below the ground";
+        EXPECT_GT(car->position().x, c.past) << "it has come to the end of the road";
+        EXPECT_LT(car->position().x, c.cliff) << "and stands before the cliff";
+    }
 }
 
 }  // namespace
