@@ -1,8 +1,8 @@
 // The scenes off the player's road whose car drives by itself, run as a player sees them. In the
 // ground tools' scene the roads its buttons lay stay on the islands' tops, and its car drives over
 // everything, with the hills as they are, shorter or longer, to the cliff at the end; in the XML
-// level the car drives past the finish to the cliff there, as the nitro run's buggy does at the
-// end of its road. No car falls off the world.
+// level the car drives past the finish to the cliff there, as the nitro run's buggy and the ghost
+// run's car do at the end of their road. No car falls off the world.
 #include "car/car2d_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
@@ -102,14 +102,15 @@ TEST_F(SceneDrive, TheGroundToolsCarCrossesTheIslandsAndStopsAtTheCliffWhateverT
     }
 }
 
-TEST_F(SceneDrive, TheXmlLevelAndTheNitroRunEndAtACliffWhereTheCarStops) {
+TEST_F(SceneDrive, TheXmlLevelTheNitroRunAndTheGhostRunEndAtACliffWhereTheCarStops) {
     struct Case {
         const char* scene;
         const char* car;
         float past, cliff;  ///< The x the car gets beyond, and where the cliff stands.
     };
     for (const Case c :
-         {Case{"XmlLevel", "PlayerCar", 141, 196}, Case{"NitroRun", "Buggy", 178, 190}}) {
+         {Case{"XmlLevel", "PlayerCar", 141, 196}, Case{"NitroRun", "Buggy", 178, 190},
+          Case{"GhostRun", "PlayerCar", 178, 190}}) {
         SCOPED_TRACE(c.scene);
         open(c.scene);
         auto* car = scene().findRoot(c.car);
