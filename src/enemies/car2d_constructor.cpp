@@ -75,7 +75,30 @@ void Car2DConstructor::SwapBody() {
         const zx::Vec2 s = holder.localScale();
         holder.setLocalScale({sign * std::abs(s.x), s.y});
     }
+    mirrorOwnShape(sign);
     moveHubs();
+}
+
+void Car2DConstructor::mirrorOwnShape(float facing) {
+    // The hull collider on the root is the enemy's own body, which the player's teeth bite, so it
+    // stays on the root; but it must face the way the drawing does, or a turned enemy meets the
+    // car with its tail's outline, and its weight must move with it.
+    if (facing == shapeFacing_) return;
+    shapeFacing_ = facing;
+    auto mirrored = [](zx::Vec2 p) { return zx::Vec2(-p.x, p.y); };
+    zx::Object& root = object();
+    for (zx::Collider* collider : root.getAll<zx::Collider>()) {
+        if (auto* polygon = dynamic_cast<zx::PolygonCollider*>(collider)) {
+            // Mirrored in reverse order, the outline keeps its winding.
+            std::vector<zx::Vec2> points(polygon->points().rbegin(), polygon->points().rend());
+            for (zx::Vec2& p : points) p = mirrored(p);
+            polygon->setPoints(std::move(points));
+        }
+        collider->setOffset(mirrored(collider->offset()));
+    }
+    if (auto* body = root.get<zx::Body>())
+        if (const std::optional<zx::Vec2> centre = body->centerOfMassOverride())
+            body->setLocalCenterOfMass(mirrored(*centre));
 }
 
 void Car2DConstructor::moveHubs() {

@@ -64,6 +64,10 @@ public:
 private:
     zx::Routine registration();
     void moveHubs();
+    void mirrorOwnShape(float facing);
+
+    /// Which way the root's own colliders and set centre of mass face now; they are made facing +x.
+    float shapeFacing_ = 1.0f;
 };
 
 }  // namespace game

@@ -152,6 +152,47 @@ TEST_F(CarTest, EngineKeepsItsLastDirectionWhenDisabledAndDrivesFourWheels) {
     EXPECT_EQ(engine.MaxSpeed, 100000);
 }
 
+// Standing on its rear wheels, the player's car would be held up by its own torque: the engine
+// eases off past a nose-up tilt, whichever way it drives; nose-down, and enemy cars, keep it all.
+TEST_F(CarTest, EngineEasesOffWhenThePlayersCarStandsNoseUp) {
+    struct Case {
+        float tilt, direction;
+        bool enemy;
+        float share;  // of the spin a level car's engine gives
+    };
+    const Case cases[] = {
+        {0, 1, false, 1},   {30, 1, false, 1},   {-30, -1, false, 1}, {52.5f, 1, false, 0.5f},
+        {80, 1, false, 0},  {-80, -1, false, 0}, {80, -1, false, 1},  {-80, 1, false, 1},
+        {440, 1, false, 0}, {80, 1, true, 1},
+    };
+    // The spin the wheel gains in a fifth of a second, on a car at `tilt`.
+    auto spin = [this](const Case& c) {
+        Rig r = rig(scene(), 1);
+        r.root->setRotation(c.tilt);
+        auto& drive = r.root->add<Car2DEngineModuleBase>();
+        drive.MaxSpeed = 100000;
+        drive.Torque = 5;
+        if (c.enemy)
+            drive.InitAI(r.wheels, 0);
+        else
+            drive.Init(r.wheels);
+        drive.setModuleEnabled(true);
+        drive.Move(c.direction);
+        run(0.2);
+        const float w = std::abs(r.wheels[0]->angularVelocity());
+        r.root->destroy();
+        engine.frame();
+        return w;
+    };
+    const float level = spin(cases[0]);
+    ASSERT_GT(level, 1.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "tilt " << c.tilt << ", direction " << c.direction
+                                          << (c.enemy ? ", enemy" : ""));
+        EXPECT_NEAR(spin(c), c.share * level, 0.1f * level);
+    }
+}
+
 TEST_F(CarTest, HealthClearsASliverAndTheBoostTakesWholeHits) {
     zx::Object& o = scene().create("Car");
     auto& health = o.add<Car2DHealthModule>();

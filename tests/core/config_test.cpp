@@ -80,6 +80,34 @@ TEST_F(Config, TheShippedTuningIsPlayable) {
     EXPECT_TRUE(errors.lines.empty());
 }
 
+// Each step of difficulty is felt: the car starts with less of its health, the enemies come
+// stronger and speed up more once the sauce meter is full, and the win pays more.
+TEST_F(Config, EachStepOfDifficultyIsHarderThanTheOneBefore) {
+    Errors errors;
+    const MissionsConfig& missions = MissionsConfig::instance();
+    ASSERT_EQ(missions.Percent.size(), 4u) << "1_1, 1_2, 1_3 and every other level";
+    float hardBefore = 1, nightmareBefore = 1;
+    for (const auto& row : missions.Percent) {
+        SCOPED_TRACE(row.NameLevel);
+        EXPECT_GT(row.NightmareHealthPercent, 0.4f) << "the best car still wins";
+        EXPECT_LT(row.NightmareHealthPercent, row.HardHealthPercent);
+        EXPECT_LT(row.HardHealthPercent, 1);
+        EXPECT_LE(row.HardHealthPercent, hardBefore) << "the first levels ease a player in";
+        EXPECT_LE(row.NightmareHealthPercent, nightmareBefore);
+        hardBefore = row.HardHealthPercent;
+        nightmareBefore = row.NightmareHealthPercent;
+    }
+    const LevelDifficultySettings& d = LevelDifficultySettings::instance();
+    EXPECT_GT(d.hp.hard, 1);
+    EXPECT_GT(d.hp.hightmare, d.hp.hard);
+    EXPECT_GT(d.debuff.percentSpeedingAiEasy, 1) << "a percent of the top speed, felt";
+    EXPECT_GT(d.debuff.percentSpeedingAiHard, d.debuff.percentSpeedingAiEasy);
+    EXPECT_GT(d.debuff.percentSpeedingAiHightmare, d.debuff.percentSpeedingAiHard);
+    EXPECT_GT(d.rubies.hard, d.rubies.easy);
+    EXPECT_GT(d.rubies.hightmare, d.rubies.hard);
+    EXPECT_TRUE(errors.lines.empty());
+}
+
 TEST_F(Config, MissingAndDamagedObjectsFallBackToConstructorValues) {
     assets({{"PhysicsSettingsConfig.xml", "<PhysicsSettings><Width>90</Wid"}});
     Errors errors;

@@ -79,6 +79,17 @@ TEST_F(Fuel, RefillGoesOnOverNewYear) {
     EXPECT_EQ(GameEnergyLogic::GetEnergy(), 13);
 }
 
+TEST_F(Fuel, AMeterReplacedByResetRefillsNothingInItsLastFrame) {
+    stored(10, 60);
+    engine.frame();
+    engine.moveClock(3600);
+    Progress::gameEnergy().energy = 30;
+    Progress::gameEnergy().lastAddedDate = toFuelText(nowLocal());
+    GameEnergyLogic::Reset();
+    engine.frame();
+    EXPECT_EQ(GameEnergyLogic::GetEnergy(), 30) << "the old meter's hour of refills is not added";
+}
+
 TEST_F(Fuel, PacksGoAboveTheMaximum) {
     stored(50, 0);
     GameEnergyLogic::AddFuel(30, "pack");
@@ -159,4 +170,40 @@ TEST_F(Fuel, AdditionsAreAnnounced) {
     GameEnergyLogic::AddFuel(-20, "cheat");
     GameEnergyLogic::OnFuelRestored.remove(id);
     EXPECT_EQ(heard, (std::vector<int>{15, 0}));
+}
+
+TEST_F(Fuel, AClockMovedByYearsNeitherStallsNorOverfillsTheMeter) {
+    constexpr double kYears = 10 * 365.25 * 86400;
+    struct Case {
+        const char* what;
+        double before;  ///< The clock's move before the meter is first read (a later start).
+        double during;  ///< Its move while the game runs.
+        int units;      ///< What the meter holds just after the move.
+    };
+    const Case cases[] = {
+        {"moved back while running", 0, -kYears, 30},
+        {"moved on while running", 0, kYears, 50},
+        {"moved back since the last refill was stored", -kYears, 0, 30},
+        {"moved back a few hours since then", -5 * 3600.0, 0, 30},
+        {"moved on since then", kYears + 7 * 86400.0, 0, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine.moveClock(kStart - engine.clock().now());
+        Progress::gameEnergy().energy = 30;
+        Progress::gameEnergy().lastAddedDate = toFuelText(nowLocal() - 60);
+        engine.moveClock(c.before);
+        GameEnergyLogic::Reset();
+        GameEnergyLogic& meter = GameEnergyLogic::instance();
+        engine.frame();
+        engine.moveClock(c.during);
+        engine.frame();
+        EXPECT_EQ(GameEnergyLogic::GetEnergy(), c.units);
+        if (c.units == 50) continue;
+        // The period starts again from now: one unit after one period, not years later.
+        EXPECT_EQ(Progress::gameEnergy().lastAddedDate, toFuelText(nowLocal()));
+        EXPECT_EQ(meter.FuelTimer(), "03:00");
+        engine.run(181);
+        EXPECT_EQ(GameEnergyLogic::GetEnergy(), 31);
+    }
 }

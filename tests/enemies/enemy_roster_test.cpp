@@ -12,10 +12,14 @@
 #include "enemies/behaviours/stinger_logic.h"
 #include "enemies/bosses/omnomnom_logic.h"
 #include "enemies/car2d_ai_controller.h"
+#include "enemies/car2d_constructor.h"
+#include "enemies/eat_logic.h"
 #include "enemies/enemy_names.h"
+#include "enemies/enemy_race_link.h"
 #include "enemies/weapons/car2d_gun.h"
 #include "menus/monstropedia/monstropedia_view.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/joint.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -148,7 +152,10 @@ TEST_P(RosterTest, MovesAttacksAsItsCardSaysDiesAndPaysOnce) {
     // is under way.
     if (raceBoss || card.attack == Attack::Bombs)
         RaceLogic::instance().car = zx::Ref<Car2DController>(&car);
-    if (card.attack == Attack::Bombs) RaceLogic::gameIsInited = true;
+    if (card.attack == Attack::Bombs) {
+        RaceLogic::gameIsInited = true;
+        ai.object().setPosition({18, 0.15f});  // it waits ahead and flies back over the car
+    }
     engine.frame();
     ai.Init(&car.object());
     RaceManager::instance().activeAIs.emplace_back(ai);
@@ -287,7 +294,9 @@ TEST_P(TrackTest, StandsOnItsWheelsOrFlies) {
     // Dropped from just above the track, whatever its height below its origin.
     if (!flies) ai.object().setPosition({0, 4.3f - lowest(ai.object())});
     ai.Init(&car.object());
-    ai.EngineModule().Break(true);  // stands where it landed
+    // Stands where it landed: braked, and with no turbo to shove it along on locked wheels.
+    ai.EngineModule().Break(true);
+    ai.TurboModule().setModuleEnabled(false);
     std::vector<std::pair<zx::Object*, float>> wheels;
     for (const zx::Ref<zx::Body>& w : ai.WheelsRigitbodies())
         wheels.emplace_back(&w->object(),
@@ -308,6 +317,90 @@ TEST_P(TrackTest, StandsOnItsWheelsOrFlies) {
         EXPECT_NEAR(now, reach, 0.6f) << name << ": " << wheel->name() << " stays on its hub";
     }
     EXPECT_GE(onGround, 2) << name << " floats over the ground";
+}
+
+// An enemy let out beside the car is prepared as it comes on, with each wheel on a hub; let out
+// again, it is prepared afresh and still hangs each wheel on one hub.
+TEST_P(TrackTest, LetOutBesideTheCarItHangsEachWheelOnOneHub) {
+    const std::string name(GetParam());
+    if (name == "BOS_05_Airship" || name == "enemy_10_Copter") return;
+    Car2DController& car = target(60);
+    EnemyRaceLink::current().playerCar = [&car] { return &car.object(); };
+    Car2DAIController& ai = enemy(name, {0, 4.0f});
+    auto hubs = [&ai] { return ai.object().getAllInChildren<zx::HingeJoint>().size(); };
+    const size_t wheels = ai.WheelsRigitbodies().size();
+    ASSERT_GT(wheels, 0u) << name;
+    EXPECT_EQ(hubs(), wheels) << name << " comes on with its wheels on hubs";
+    ai.Init(&car.object());
+    engine.frame();
+    EXPECT_EQ(hubs(), wheels) << name << " let out again";
+}
+
+// A ground enemy's weight stands between its wheels and above their axles, so that a push can tip
+// it; a turn mirrors its outline and its weight with its drawing, so that it meets the car with
+// its own front. Looked at in the air, as made, before anything has moved it.
+TEST_P(TrackTest, ATurnMirrorsItsOutlineAndWeightBetweenItsWheels) {
+    const std::string name(GetParam());
+    if (name == "BOS_05_Airship" || name == "enemy_10_Copter") return;
+    Car2DAIController& ai = enemy(name, {0, 20.0f});
+    engine.frame();
+    zx::Object& root = ai.object();
+    const zx::Body& body = *root.get<zx::Body>();
+    // The root's own outline across the enemy's frame: its rear and front ends.
+    auto outline = [&root] {
+        std::pair<float, float> span{1e9f, -1e9f};
+        for (zx::Collider* c : root.getAll<zx::Collider>())
+            if (auto box = c->bounds(); box && !c->isTrigger())
+                for (float x : {box->first.x, box->second.x}) {
+                    const float local = root.toLocal({x, root.position().y}).x;
+                    span = {std::min(span.first, local), std::max(span.second, local)};
+                }
+        return span;
+    };
+    auto weightStandsOnItsWheels = [&](const char* when) {
+        const zx::Vec2 weight = body.localCenterOfMass();
+        float rear = 1e9f, front = -1e9f, axle = -1e9f;
+        for (const zx::Ref<zx::Body>& w : ai.WheelsRigitbodies()) {
+            const zx::Vec2 hub = root.toLocal(w->object().position());
+            rear = std::min(rear, hub.x);
+            front = std::max(front, hub.x);
+            axle = std::max(axle, hub.y);
+        }
+        EXPECT_GT(weight.x, rear) << name << " " << when << ": its weight is behind its wheels";
+        EXPECT_LT(weight.x, front) << name << " " << when << ": its weight is before its wheels";
+        EXPECT_GT(weight.y, axle) << name << " " << when << ": its weight is below its axles";
+    };
+    weightStandsOnItsWheels("as made");
+    const auto [rear, front] = outline();
+    const float weight = body.localCenterOfMass().x;
+
+    Car2DConstructor& look = *ai.constructor;
+    look.Turn(!look.isAhead);
+    const auto [turnedRear, turnedFront] = outline();
+    EXPECT_NEAR(turnedRear, -front, 0.05f) << name << "'s outline turns with its drawing";
+    EXPECT_NEAR(turnedFront, -rear, 0.05f) << name;
+    engine.frame();  // the weight is worked out again at the next step
+    EXPECT_NEAR(body.localCenterOfMass().x, -weight, 0.05f) << name << "'s weight turns with it";
+    weightStandsOnItsWheels("turned");
+}
+
+// A ground enemy's engine turns its wheels and drives it, with its turbo cut off: wheels that
+// rub on the enemy's own body stand still, and the turbo alone would shove the car along.
+TEST_P(TrackTest, ItsEngineAloneDrivesItsWheels) {
+    const std::string name(GetParam());
+    Car2DAIController& ai = enemy(name, {0, 4.0f});
+    // The biters drive straight at the car; the others fly, keep their range or follow a plan.
+    if (!ai.object().get<EatLogic>()) GTEST_SKIP() << name << " does not drive straight on";
+    Car2DController& car = target(150);
+    engine.frame();
+    ai.object().setPosition({0, 4.3f - lowest(ai.object())});
+    ai.Init(&car.object());
+    ai.Sleep = false;
+    ai.TurboModule().Power = 0;
+    engine.run(3.0);
+    const float spin = std::abs(ai.EngineModule().Wheels.front()->angularVelocity());
+    EXPECT_GT(spin, 0.5f * ai.EngineModule().MaxSpeed) << name << "'s wheels turn";
+    EXPECT_GT(ai.object().position().x, 10) << name << " drives on its engine";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEnemies, TrackTest, ::testing::ValuesIn(EnemyNames::kNames),

@@ -2,9 +2,13 @@
 #include "../core/core_fixture.h"
 #include "core/fuel/game_energy_logic.h"
 #include "core/save/progress.h"
+#include "garage/crafting/inventory_panel.h"
+#include "garage/lab/lab_view.h"
 #include "menus/panel/resources_pane_mv.h"
 #include "menus/panel/resources_panel_twins.h"
+#include "platform/anim/animation.h"
 #include "platform/scene/object.h"
+#include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 
 using namespace game;
@@ -71,4 +75,31 @@ TEST_F(Panel, TheMainEventRedrawsTheMainPanelsAndTheShopTwinOnly) {
     Progress::shop().currency = 10;
     ResourcesPanelMVForotherPanel::RubyAndFuelAct();
     EXPECT_EQ(other.PanelRuby->text, "300") << "a disabled panel has let go of its events";
+}
+
+TEST_F(Panel, TheInventoryButtonShowsAndHidesTheMaterialsAndTellsTheGarage) {
+    zx::Object& root = engine.scenes().active()->create("Top");
+    root.setActive(false);
+    auto& panel = root.add<ResourcesPaneMV>();
+    panel.buttonInventory = root.addChild("Inventory").add<zx::Button>().refAs<zx::Button>();
+    zx::Object& materials = root.addChild("Materials");
+    auto& inventory = materials.add<InventoryPanel>();
+    zx::Object& window = materials.addChild("Panel");
+    inventory.anim = window.add<zx::Animation>().refAs<zx::Animation>();
+    inventory.types.push_back({CraftSystemSettings::ItemType::Wire,
+                               window.addChild("Wire").add<zx::Text>().refAs<zx::Text>()});
+    panel.inventoryPanel = inventory.refAs<InventoryPanel>();
+    Progress::shop().CraftItems[CraftSystemSettings::ItemType::Wire]->count = 4;
+    root.setActive(true);
+    EXPECT_FALSE(window.activeSelf()) << "the materials start put away";
+
+    int notices = 0;
+    const int notice = LabView::OnClickAct.add([&] { ++notices; });
+    panel.buttonInventory->click();
+    EXPECT_TRUE(window.activeSelf());
+    EXPECT_EQ(inventory.types[0].text->text, "x4");
+    panel.buttonInventory->click();
+    EXPECT_FALSE(window.activeSelf()) << "a second press puts them away";
+    EXPECT_EQ(notices, 2);
+    LabView::OnClickAct.remove(notice);
 }

@@ -85,7 +85,9 @@ while [ "$killed" -lt "$count" ]; do
     script "$base" >"$data/run.drive"
     # A day on for each start.
     now="$(date -u -d "@$((1798286400 + round * 86400))" +%Y-%m-%dT%H:%M:%S)"
-    stdbuf -oL "$drive" --seed "$seed" --now "$now" --data-dir "$data/game" "$data/run.drive" >"$data/out.log" 2>&1 &
+    # stdbuf preloads its library, which a sanitizer build must be told to accept.
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+        stdbuf -oL "$drive" --seed "$seed" --now "$now" --data-dir "$data/game" "$data/run.drive" >"$data/out.log" 2>&1 &
     pid=$!
     # Anywhere from the start to well past the purchase, in steps of a hundredth of a second.
     sleep "$((RANDOM % 7)).$((RANDOM % 100))"

@@ -3,7 +3,9 @@
 #include "rewards/fortune/fortune.h"
 #include "core/save/progress.h"
 #include "platform/input/input.h"
+#include "rewards/fortune/confirm_ticket_window.h"
 #include "rewards/fortune/fortune_model.h"
+#include "rewards/fortune/never_giveup_window.h"
 #include "rewards_fixture.h"
 
 #include <chrono>

@@ -2,6 +2,7 @@
 // with its countdown and video cuts, the idle marker, and closing only once the prize is taken.
 #include "rewards/cards/pick_a_card.h"
 #include "core/util/date_time.h"
+#include "garage/shop/shop_button_notification.h"
 #include "platform/anim/animator.h"
 #include "platform/ui/text.h"
 #include "rewards_fixture.h"
@@ -67,25 +68,36 @@ TEST_F(CardsTest, APickIsTakenOnceAndOnlyThenMayTheWindowClose) {
 TEST_F(CardsTest, EachPrizeGoesToItsCounter) {
     PickACard& w = open();
     save::Shop& shop = Progress::shop();
+    // Rubies won here may buy something in the garage: its markers look again.
+    int refreshes = 0, rechecks = 0;
+    const int refresh = ShopButton::RefreshMarkerAct.add([&] { ++refreshes; });
+    const int recheck =
+        ShopButtonNotification::OnRefreshExistingMarkersAct.add([&] { ++rechecks; });
     struct Case {
         R prize;
         int* counter;
         int by;
+        bool rubies;
     };
-    for (const Case c : {Case{R::ruby1, &shop.currency, 100},
-                         {R::ruby3, &shop.currency, 500},
-                         {R::revive, &shop.rewive, 1},
-                         {R::bombx2, &shop.bombs, 1},
-                         {R::turbox2, &shop.hamsters, 1}}) {
+    for (const Case c : {Case{R::ruby1, &shop.currency, 100, true},
+                         {R::ruby3, &shop.currency, 500, true},
+                         {R::revive, &shop.rewive, 1, false},
+                         {R::bombx2, &shop.bombs, 1, false},
+                         {R::turbox2, &shop.hamsters, 1, false}}) {
         shop.startTimerVideoPickACard = toLocalText(kMinDateTime);
         w.Init();
         w.listItems[0]._rewards = c.prize;
         const int before = *c.counter;
+        refreshes = rechecks = 0;
         w.ClickItem(0);
         run(2.1);
         w.TakeReward();
         EXPECT_EQ(*c.counter, before + c.by) << int(c.prize);
+        EXPECT_EQ(refreshes, c.rubies ? 1 : 0) << int(c.prize);
+        EXPECT_EQ(rechecks, c.rubies ? 1 : 0) << int(c.prize);
     }
+    ShopButton::RefreshMarkerAct.remove(refresh);
+    ShopButtonNotification::OnRefreshExistingMarkersAct.remove(recheck);
 }
 
 TEST_F(CardsTest, TwoVideosEndAFreshCooldownAndTheCardsOpen) {

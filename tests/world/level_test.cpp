@@ -410,6 +410,33 @@ TEST_F(LevelSceneTest, ACarThatFliesPastAPitsFloorIsStillLost) {
     std::filesystem::remove_all(dir);
 }
 
+// A field or a ramp can throw a fast car high over the end of a level: the finish beam reaches
+// as high as the wall after the end, and both far above any throw, so that no car flies out of
+// the level and falls for ever.
+TEST_F(LevelSceneTest, NoCarLeapsOverTheFinishOrTheWallAfterIt) {
+    const auto dir = std::filesystem::temp_directory_path() / "zx_level_end_test";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "9_8.yaml")
+        << "finish: 14\npieces:\n  - flat 60\n  - hill 20 4\n  - flat 40\n";
+    zx::Scene scene("9_8");
+    ASSERT_TRUE(buildLevelSceneFromFile(scene, dir / "9_8.yaml", "levels/9_8.yaml"));
+    auto top = [](const zx::Object& o, const zx::BoxCollider& box) {
+        return o.position().y + (box.offset().y + box.size().y * 0.5f) * o.lossyScale().y;
+    };
+    const zx::Object* wall = scene.find("Bounds/WallAfterFinish", true);
+    const zx::Object* finish = scene.find("Finish", true);
+    ASSERT_TRUE(wall && finish);
+    const zx::BoxCollider* beam = nullptr;
+    for (zx::BoxCollider* box : finish->getAllInChildren<zx::BoxCollider>(true))
+        if (box->isTrigger()) beam = box;
+    ASSERT_TRUE(beam) << "the finish gate has its beam";
+    const float ground = 4;
+    EXPECT_GT(top(*wall, *wall->get<zx::BoxCollider>()) - ground, 200) << "far above any throw";
+    EXPECT_GE(top(beam->object(), *beam) + 0.01f, top(*wall, *wall->get<zx::BoxCollider>()))
+        << "the beam reaches as high as the wall";
+    std::filesystem::remove_all(dir);
+}
+
 TEST_F(LevelSceneTest, ABrokenLevelLogsItsFaultsByLine) {
     const auto dir = std::filesystem::temp_directory_path() / "zx_level_test";
     std::filesystem::create_directories(dir);

@@ -2,6 +2,7 @@
 
 #include "platform/scene/registry.h"
 
+#include <algorithm>
 #include <cmath>
 
 ZX_COMPONENT_NAMED(game::Car2DEngineModuleBase, "Car2DEngineModuleBase", Car2DEngineModuleBase);
@@ -46,17 +47,30 @@ void Car2DEngineModuleBase::refreshSpeed() {
     Speed = !Wheels.empty() && Wheels[0] ? std::abs(Wheels[0]->angularVelocity()) : 0.0f;
 }
 
+float Car2DEngineModuleBase::wheelieGrip(float direction) const {
+    if (isAI) return 1.0f;  // enemy cars right themselves through their suspension
+    const zx::Body* body = object().get<zx::Body>();
+    if (!body) return 1.0f;
+    // Counter-clockwise is nose-up for a car driving right, clockwise for one driving left.
+    const float noseUp = std::remainder(body->rotation(), 360.0f) * (direction > 0 ? 1.0f : -1.0f);
+    const float over = (noseUp - kWheelieTilt) / (kWheelieCutOff - kWheelieTilt);
+    return 1.0f - std::clamp(over, 0.0f, 1.0f);
+}
+
 // Disabling the module only stops Move from changing the direction: the last one keeps driving.
 void Car2DEngineModuleBase::fixedUpdate() {
     const float d = direction_;
     if (d == 0) return;
     refreshSpeed();
+    // The wheels push the body back as hard as it pushes them: on its rear wheels, full torque
+    // would hold the car standing, so the engine eases off and lets it come down.
+    const float torque = Torque * wheelieGrip(d);
     for (size_t i = 0; i < Wheels.size() && i < kDrivenWheels; ++i) {
         zx::Body* wheel = Wheels[i].get();
         if (!wheel) continue;
         const float w = wheel->angularVelocity();
         // A positive direction spins clockwise (negative angular velocity): the car rolls right.
-        if ((w < MaxSpeed && d < 0) || (w > -MaxSpeed && d > 0)) wheel->addTorque(-(d * Torque));
+        if ((w < MaxSpeed && d < 0) || (w > -MaxSpeed && d > 0)) wheel->addTorque(-(d * torque));
     }
 }
 

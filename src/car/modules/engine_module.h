@@ -25,6 +25,9 @@ public:
 
     /// At most this many wheels are driven.
     static constexpr size_t kDrivenWheels = 4;
+    /// Nose-up tilt, degrees, past which the player's engine eases off, and where it gives none.
+    static constexpr float kWheelieTilt = 40.0f;
+    static constexpr float kWheelieCutOff = 65.0f;
 
     void fields(zx::Fields& f) override;
     void fixedUpdate() override;
@@ -49,6 +52,9 @@ public:
 private:
     zx::Routine difficultyStep();
     void refreshSpeed();
+    /// The share of its torque the engine gives when driving `direction`: less the further the
+    /// player's car stands nose-up past `kWheelieTilt`.
+    float wheelieGrip(float direction) const;
 
     float direction_ = 0;
 };

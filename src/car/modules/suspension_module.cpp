@@ -54,6 +54,15 @@ void Car2DSuspensionModuleBase::InitAI(zx::Ref<zx::Body> body,
 }
 
 void Car2DSuspensionModuleBase::buildHubs() {
+    // An enemy released again is prepared again: the hubs of its last release go first, or its
+    // wheels would hang on two sets of springs, each set adding its weight.
+    for (zx::Ref<zx::Object>& old : Hubs) {
+        if (!old) continue;
+        old->setActive(false);
+        old->destroy();
+    }
+    Hubs.clear();
+    Springs.clear();
     zx::Object& carBody = Body->object();
     const float share = Wheels.empty() ? 0.0f : 1.0f / float(Wheels.size());
     for (auto& wheel : Wheels) {

@@ -84,16 +84,21 @@ void GameEnergyLogic::onDestroy() {
 }
 
 double GameEnergyLogic::lastRefill() {
-    if (lastRefill_) return *lastRefill_;
-    Progress::GameEnergy& stored = Progress::gameEnergy();
     const double now = nowLocal();
-    if (stored.lastAddedDate.empty()) {
-        // First start: a full meter, and the refill clock starts now.
-        barrel.setVolume(std::floor(barrel.maxVolume));
-        store();
-        stored.lastAddedDate = toFuelText(now);
+    if (!lastRefill_) {
+        Progress::GameEnergy& stored = Progress::gameEnergy();
+        if (stored.lastAddedDate.empty()) {
+            // First start: a full meter, and the refill clock starts now.
+            barrel.setVolume(std::floor(barrel.maxVolume));
+            store();
+            stored.lastAddedDate = toFuelText(now);
+        }
+        lastRefill_ = parseFuelText(stored.lastAddedDate, now);
     }
-    lastRefill_ = parseFuelText(stored.lastAddedDate, now);
+    // A last refill later than now means the clock was moved back, before this start or while
+    // the game runs. The period starts again from now instead of waiting for the clock to catch
+    // up, which could take years.
+    if (*lastRefill_ > now) setLastRefill(now);
     return *lastRefill_;
 }
 
@@ -111,7 +116,8 @@ int GameEnergyLogic::Energy() const {
 }
 
 void GameEnergyLogic::update() {
-    if (full()) return;
+    // A meter that `Reset` replaced lives to the end of the frame; only the new one refills.
+    if (current_ != this || full()) return;
     const double now = nowLocal();
     timeSpan = now - lastRefill();
     if (restoreTime <= 0 || timeSpan <= restoreTime) return;

@@ -1,6 +1,7 @@
 #include "core/util/date_time.h"
 
 #include "platform/scene/engine.h"
+#include "platform/storage/date_time.h"
 
 #include <fmt/format.h>
 
@@ -14,27 +15,8 @@ namespace {
 
 constexpr double kDay = 86400.0;
 
-// Days since 1970-01-01 of a proleptic Gregorian date (valid for year 1 onwards).
-long long daysFromCivil(int y, int m, int d) {
-    y -= m <= 2;
-    const long long era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = unsigned(y - era * 400);
-    const unsigned doy = (153 * unsigned(m + (m > 2 ? -3 : 9)) + 2) / 5 + unsigned(d) - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + (long long)doe - 719468;
-}
-
-bool isLeap(int y) {
-    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-}
-
-int daysInMonth(int y, int m) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && isLeap(y) ? 29 : kDays[m - 1];
-}
-
 bool validDate(int y, int m, int d) {
-    return y >= 1 && y <= 9999 && m >= 1 && m <= 12 && d >= 1 && d <= daysInMonth(y, m);
+    return y >= 1 && y <= 9999 && m >= 1 && m <= 12 && d >= 1 && d <= zx::daysInMonth(y, m);
 }
 
 bool validTime(int h, int mi, int s) {
@@ -168,23 +150,19 @@ double nowLocal() {
 }
 
 double localSeconds(int year, int month, int day, int hour, int minute, int second) {
-    return double(daysFromCivil(year, month, day)) * kDay + hour * 3600.0 + minute * 60.0 + second;
+    return double(zx::daysFromCivil(year, month, day)) * kDay + hour * 3600.0 + minute * 60.0 +
+           second;
 }
 
 CivilTime civil(double local) {
     const double whole = std::floor(local);
-    long long z = (long long)std::floor(whole / kDay);
-    long long secs = (long long)(whole - double(z) * kDay);
-    z += 719468;
-    const long long era = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned doe = unsigned(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
+    const long long days = (long long)std::floor(whole / kDay);
+    const long long secs = (long long)(whole - double(days) * kDay);
+    const zx::CivilDate date = zx::civilFromDays(days);
     CivilTime t;
-    t.day = int(doy - (153 * mp + 2) / 5 + 1);
-    t.month = int(mp < 10 ? mp + 3 : mp - 9);
-    t.year = int((long long)yoe + era * 400 + (t.month <= 2));
+    t.year = date.year;
+    t.month = date.month;
+    t.day = date.day;
     t.hour = int(secs / 3600);
     t.minute = int(secs / 60 % 60);
     t.second = int(secs % 60);

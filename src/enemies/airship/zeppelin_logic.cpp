@@ -60,8 +60,10 @@ void ZeppelinLogic::FlyingUnitLogic(float dt) {
 
 void ZeppelinLogic::fly(float dt) {
     const bool ahead = aiController->isAhead;
-    // An airship is switched on before the level puts it in its place.
-    if (!placed_) prevPosition = object().position();
+    // An airship is switched on before the level puts it in its place, and the level may move it
+    // again (back into view, near the car): it flies on from wherever it was put.
+    const zx::Vec2 at = object().position();
+    if (!placed_ || glm::distance(at, prevPosition) > kMovedAway) prevPosition = at;
     placed_ = true;
     // From where it was placed: the body's drawn position trails the physics by a step.
     zx::Vec2 p = prevPosition;

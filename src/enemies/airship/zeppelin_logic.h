@@ -39,6 +39,8 @@ private:
     zx::Routine Wait();
     void fly(float dt);
     bool placed_ = false;
+    /// Farther from its last step than this, units, the airship was moved by someone else.
+    static constexpr float kMovedAway = 1.0f;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "core/game/game.h"
 #include "core/loading/preloader_canvas.h"
 #include "core/save/progress.h"
+#include "garage/crafting/inventory_panel.h"
 #include "garage/lab/lab_view.h"
 #include "garage/wallet/shop_window_openers.h"
 #include "platform/anim/animation.h"
@@ -45,7 +46,8 @@ void ResourcesPaneMV::fields(zx::Fields& f) {
         "buttonStatistic", buttonStatistic)("buttonAchivement", buttonAchivement)(
         "buttonShop", buttonShop)("buttonMonstro", buttonMonstro)("animButtonShop", animButtonShop)(
         "animButtonMonstro", animButtonMonstro)("NewMonstro", NewMonstro)("qwe", qwe)(
-        "settings", settings)("SlotMachine", SlotMachine)("PanelRealMoney", PanelRealMoney);
+        "settings", settings)("SlotMachine", SlotMachine)("PanelRealMoney", PanelRealMoney)(
+        "inventoryPanel", inventoryPanel)("labView", labView);
 }
 
 void ResourcesPaneMV::handlers(zx::Handlers& h) {
@@ -74,6 +76,10 @@ void ResourcesPaneMV::onEnable() {
     GameEnergyLogic::OnFuelRestored.add(this, &ResourcesPaneMV::SetEnergy);
     // The settings window is loaded ahead and kept hidden until its button asks for it.
     if (!settings) start(settingsRoutine());
+    if (inventoryPanel) {
+        inventoryPanel->object().setActive(true);
+        inventoryPanel->Hide();
+    }
     leaving_ = false;
 }
 
@@ -108,6 +114,8 @@ void ResourcesPaneMV::SetEnergy(int energy) {
 }
 
 void ResourcesPaneMV::buttonSound() {
+    // The garage hears of every press (it takes back its clear-slot offers).
+    LabView::OnClickAct();
     Audio::PlayAsync("gui_button_02_sn");
 }
 
@@ -123,7 +131,14 @@ void ResourcesPaneMV::OpenBuyWindow(zx::Component& caller, const zx::Ref<GetCoin
         OpenBuyWindow(coins);
 }
 
+void ResourcesPaneMV::closeGaragePanes() {
+    if (labView.empty() || !labView.front()) return;
+    LabView& lab = *labView.front();
+    lab.start(lab.HideAllPanelsBeforeClose());
+}
+
 void ResourcesPaneMV::OnNotEnoughtMoney(bool money) {
+    closeGaragePanes();
     zx::Ref<ResourcesPaneMV> self = refAs<ResourcesPaneMV>();
     OpenBuyWindow(*this, PanelRealMoney, money, [self] {
         if (self) self->RubyAndFuel();
@@ -148,6 +163,7 @@ void ResourcesPaneMV::OnStartSlotMashine() {
 }
 
 zx::Routine ResourcesPaneMV::slotMachine() {
+    closeGaragePanes();
     if (SlotMachine) {
         SlotMachine->setActive(true);
         SlotMachine->broadcastMessage("Show");
@@ -189,7 +205,7 @@ zx::Routine ResourcesPaneMV::settingsRoutine() {
 void ResourcesPaneMV::OnButtonInventoryClick() {
     buttonSound();
     Audio::PlayAsync("gui_screen_on");
-    zx::log::info("The crafting inventory is not in this build.");
+    if (inventoryPanel) inventoryPanel->Show();
 }
 
 void ResourcesPaneMV::OnButtonStaticClick() {

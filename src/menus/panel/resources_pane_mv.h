@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace zx {
 class Animation;
@@ -20,6 +21,8 @@ class Text;
 namespace game {
 
 class GetCoinAndFuel;
+class InventoryPanel;
+class LabView;
 
 class ResourcesPaneMV : public zx::Component {
 public:
@@ -40,6 +43,10 @@ public:
     zx::Ref<zx::Object> SlotMachine;
     /// The opener of the rubies-and-fuel window; without one the race flow's opener serves.
     zx::Ref<GetCoinAndFuel> PanelRealMoney;
+    /// Optional: the crafting materials that the inventory button shows and hides.
+    zx::Ref<InventoryPanel> inventoryPanel;
+    /// In the garage: its first entry closes its panes before a window opens over them.
+    std::vector<zx::Ref<LabView>> labView;
 
     /// Rubies or fuel changed somewhere: every enabled panel redraws.
     static inline zx::Event<> RubyAndFuelAct;
@@ -81,6 +88,7 @@ private:
         int id = 0;
     };
     void bind(const zx::Ref<zx::Button>& button, void (ResourcesPaneMV::*handler)());
+    void closeGaragePanes();
     void buttonSound();
     void drawFuel();
     zx::Routine leave(zx::Ref<zx::Animation> anim, std::string_view scene);

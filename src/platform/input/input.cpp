@@ -39,11 +39,25 @@ void Input::releaseAll() {
         if (k.down || k.pendingDown) k.pendingUp = true;
     for (auto& p : pointers_)
         if (p.pressed) pending_.push_back({p.id, p.position, p.isMouse, PendingPointer::Up});
+    unheard_.clear();
 }
 
 void Input::setScreenSize(int width, int height) {
     width_ = std::max(1, width);
     height_ = std::max(1, height);
+}
+
+bool Input::heard(const PendingPointer& e) {
+    const auto unheard = std::find(unheard_.begin(), unheard_.end(), e.id);
+    if (unheard != unheard_.end()) {
+        if (e.kind == PendingPointer::Up) unheard_.erase(unheard);
+        return false;
+    }
+    if (multiTouchEnabled || e.kind != PendingPointer::Down) return true;
+    const bool another = std::any_of(pointers_.begin(), pointers_.end(),
+                                     [&e](const Pointer& p) { return p.pressed && p.id != e.id; });
+    if (another) unheard_.push_back(e.id);
+    return !another;
 }
 
 Pointer& Input::pointerState(int id, bool isMouse) {
@@ -76,6 +90,7 @@ void Input::beginFrame() {
         p.delta = Vec2(0.0f);
     }
     for (const auto& e : pending_) {
+        if (!heard(e)) continue;
         Pointer& p = pointerState(e.id, e.isMouse);
         p.delta += e.position - p.position;
         p.position = e.position;

@@ -51,6 +51,9 @@ public:
     void releaseAll();
     /// Screen size in pixels, for converting to canvas units.
     void setScreenSize(int width, int height);
+    /// Off: while one pointer is pressed, a further finger is not heard at all, from its press
+    /// to its lift. Pointers already down stay as they are when it is switched.
+    bool multiTouchEnabled = true;
 
     // ---- read by the game ----
     bool key(std::string_view name) const;
@@ -86,6 +89,10 @@ private:
         enum { Down, Move, Up } kind;
     };
     std::vector<PendingPointer> pending_;
+    /// False for an event of a finger that single-touch mode does not hear.
+    bool heard(const PendingPointer& e);
+    /// Fingers that went down while another was pressed and multi-touch was off.
+    std::vector<int> unheard_;
     int width_ = 1280;
     int height_ = 720;
 };

@@ -49,6 +49,8 @@ public:
     Vec2 centerOfMass() const;
     Vec2 localCenterOfMass() const;
     void setLocalCenterOfMass(Vec2 local);
+    /// The centre of mass set by hand, if any; without one it follows the colliders.
+    std::optional<Vec2> centerOfMassOverride() const { return centerOverride_; }
     /// Rotational inertia about the centre of mass, kg m^2.
     float inertia() const;
     void setInertia(float inertia);

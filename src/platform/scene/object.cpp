@@ -51,9 +51,24 @@ void Object::setActive(bool active) {
 void Object::refreshActive(bool parentActive) {
     const bool now = parentActive && activeSelf_ && !destroyPending_;
     if (now == activeInHierarchy_) return;
+    // The whole tree takes its new state before any component hears of it: a component switched
+    // on finds the children that come on with it, and one switched off no longer finds them.
+    markActive(now);
+    notifyActive();
+}
+
+void Object::markActive(bool now) {
     activeInHierarchy_ = now;
+    if (!now) engine().routines().cancelOwnedBy(*this);
+    for (auto& child : children_) {
+        const bool follows = now && child->activeSelf_ && !child->destroyPending_;
+        if (follows != child->activeInHierarchy_) child->markActive(follows);
+    }
+}
+
+void Object::notifyActive() {
+    const bool now = activeInHierarchy_;
     Engine& e = engine();
-    if (!now) e.routines().cancelOwnedBy(*this);
     // Components added by a callback are handled by their own attach.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
@@ -66,7 +81,8 @@ void Object::refreshActive(bool parentActive) {
     }
     for (size_t i = 0; i < children_.size(); ++i) {
         if (activeInHierarchy_ != now) return;
-        children_[i]->refreshActive(activeInHierarchy_);
+        // A child that a callback switched the other way has already told its own components.
+        if (children_[i]->activeInHierarchy_ == now) children_[i]->notifyActive();
     }
 }
 

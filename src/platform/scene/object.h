@@ -165,6 +165,10 @@ private:
 
     void attach(std::unique_ptr<Component> c);
     void refreshActive(bool parentActive);
+    /// Gives this object and every descendant that follows it the state `now`, telling no one.
+    void markActive(bool now);
+    /// Tells this object's components and then its children's what state they are in now.
+    void notifyActive();
     void invalidateWorld();
     void notifyTransform();
     void notifyHierarchy();

@@ -2,7 +2,6 @@
 
 #include "platform/scene/component.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace zx {
@@ -14,24 +13,23 @@ ComponentRegistry& ComponentRegistry::instance() {
 
 void ComponentRegistry::add(std::string name, std::type_index type, Factory factory) {
     if (has(name)) throw std::logic_error("component registered twice: " + name);
+    byName_.emplace(name, entries_.size());
+    byType_.emplace(type, entries_.size());
     entries_.push_back({std::move(name), type, std::move(factory)});
 }
 
 std::unique_ptr<Component> ComponentRegistry::create(std::string_view name) const {
-    for (const auto& e : entries_)
-        if (e.name == name) return e.factory();
-    return nullptr;
+    const auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : entries_[it->second].factory();
 }
 
 bool ComponentRegistry::has(std::string_view name) const {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [&](const Entry& e) { return e.name == name; });
+    return byName_.count(name) > 0;
 }
 
 std::string_view ComponentRegistry::nameOf(std::type_index type) const {
-    for (const auto& e : entries_)
-        if (e.type == type) return e.name;
-    return {};
+    const auto it = byType_.find(type);
+    return it == byType_.end() ? std::string_view() : entries_[it->second].name;
 }
 
 std::vector<std::string> ComponentRegistry::names() const {

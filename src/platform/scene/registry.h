@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace zx {
@@ -32,6 +33,16 @@ private:
         Factory factory;
     };
     std::vector<Entry> entries_;
+    /// Hashes names as views, so that a lookup makes no string.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    /// Positions in `entries_` by type and by name: scenes look both up for every component.
+    std::unordered_map<std::type_index, size_t> byType_;
+    std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> byName_;
 };
 
 template <class T>

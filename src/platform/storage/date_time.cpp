@@ -18,39 +18,7 @@ namespace {
 constexpr int64_t kUnixEpochDays = 719'162;
 constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999;
 
-struct Civil {
-    int year, month, day;
-};
-
-// The proleptic Gregorian calendar in days since 1970-01-01, valid over the whole range.
-int64_t daysFromCivil(int64_t y, int m, int d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const int64_t yoe = y - era * 400;
-    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146'097 + doe - 719'468;
-}
-
-Civil civilFromDays(int64_t z) {
-    z += 719'468;
-    const int64_t era = (z >= 0 ? z : z - 146'096) / 146'097;
-    const int64_t doe = z - era * 146'097;
-    const int64_t yoe = (doe - doe / 1460 + doe / 36'524 - doe / 146'096) / 365;
-    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const int64_t mp = (5 * doy + 2) / 153;
-    const int day = int(doy - (153 * mp + 2) / 5 + 1);
-    const int month = int(mp < 10 ? mp + 3 : mp - 9);
-    return {int(yoe + era * 400 + (month <= 2)), month, day};
-}
-
-int daysInMonth(int year, int month) {
-    static constexpr std::array<int, 12> days = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : days[size_t(month - 1)];
-}
-
-Civil civilOf(int64_t ticks) {
+CivilDate civilOf(int64_t ticks) {
     return civilFromDays(ticks / DateTime::kTicksPerDay - kUnixEpochDays);
 }
 
@@ -108,6 +76,33 @@ std::string_view trimmed(std::string_view text) {
 }
 
 }  // namespace
+
+int64_t daysFromCivil(int64_t y, int m, int d) {
+    y -= m <= 2;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t yoe = y - era * 400;
+    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146'097 + doe - 719'468;
+}
+
+CivilDate civilFromDays(int64_t z) {
+    z += 719'468;
+    const int64_t era = (z >= 0 ? z : z - 146'096) / 146'097;
+    const int64_t doe = z - era * 146'097;
+    const int64_t yoe = (doe - doe / 1460 + doe / 36'524 - doe / 146'096) / 365;
+    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int64_t mp = (5 * doy + 2) / 153;
+    const int day = int(doy - (153 * mp + 2) / 5 + 1);
+    const int month = int(mp < 10 ? mp + 3 : mp - 9);
+    return {int(yoe + era * 400 + (month <= 2)), month, day};
+}
+
+int daysInMonth(int year, int month) {
+    static constexpr std::array<int, 12> days = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : days[size_t(month - 1)];
+}
 
 std::optional<DateTime> DateTime::fromParts(int year, int month, int day, int hour, int minute,
                                             int second, int64_t ticks, Kind kind) {
@@ -237,7 +232,7 @@ std::optional<DateTime> DateTime::parseIso(std::string_view text) {
 }
 
 std::string DateTime::format(std::string_view pattern) const {
-    const Civil c = civilOf(ticks_);
+    const CivilDate c = civilOf(ticks_);
     std::string out;
     for (size_t i = 0; i < pattern.size();) {
         const char letter = pattern[i];

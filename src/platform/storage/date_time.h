@@ -9,6 +9,16 @@
 
 namespace zx {
 
+/// A day of the proleptic Gregorian calendar.
+struct CivilDate {
+    int year, month, day;
+};
+/// Days since 1970-01-01 of a date, and the date of such a day; valid over any year.
+int64_t daysFromCivil(int64_t year, int month, int day);
+CivilDate civilFromDays(int64_t days);
+/// Days in the month of that year (29 in a leap year's February).
+int daysInMonth(int year, int month);
+
 /// A date and time to 100 nanoseconds from 0001-01-01 00:00:00, the smallest value, which the
 /// save model uses for "no timer running". Local times follow the engine's clock and its UTC
 /// offset, so the driver's fixed clock gives the same texts on every machine.

@@ -24,18 +24,13 @@ namespace {
 /// extension ("GUI/Loading"), in sorted order.
 struct Index {
     std::vector<std::pair<std::string, fs::path>> entries;
+    /// Positions in `entries` by full name, and by bare name (the first in sorted order).
+    std::map<std::string, size_t, std::less<>> byName, byBareName;
 
     const std::pair<std::string, fs::path>* find(std::string_view name) const {
-        for (auto& e : entries)
-            if (e.first == name) return &e;
-        // A bare name finds the file of that name in any folder, the first in sorted order.
-        if (name.find('/') == std::string_view::npos)
-            for (auto& e : entries) {
-                const size_t slash = e.first.rfind('/');
-                if (slash != std::string::npos &&
-                    std::string_view(e.first).substr(slash + 1) == name)
-                    return &e;
-            }
+        if (auto it = byName.find(name); it != byName.end()) return &entries[it->second];
+        // A bare name finds the file of that name in any folder.
+        if (auto it = byBareName.find(name); it != byBareName.end()) return &entries[it->second];
         return nullptr;
     }
 };
@@ -54,6 +49,12 @@ Index scan(const fs::path& folder, bool yamlOnly) {
         index.entries.emplace_back(rel.generic_string(), p);
     }
     std::sort(index.entries.begin(), index.entries.end());
+    for (size_t i = 0; i < index.entries.size(); ++i) {
+        const std::string& name = index.entries[i].first;
+        index.byName.emplace(name, i);
+        if (const size_t slash = name.rfind('/'); slash != std::string::npos)
+            index.byBareName.emplace(name.substr(slash + 1), i);
+    }
     return index;
 }
 
@@ -96,6 +97,8 @@ struct Resources::Store {
     /// Templates being parsed ahead of need, by the same names as templateDocs.
     std::map<std::string, std::future<yaml::Document>, std::less<>> prefetched;
     std::map<std::string, std::unique_ptr<Object>, std::less<>> prototypes;
+    int building = 0;  ///< Scenes and templates being built, one inside another.
+    std::vector<std::string> copiedFromPrototype;  ///< Templates whose files wait to be let go.
     std::map<std::string, std::shared_ptr<const Clip>, std::less<>> clips;
     std::vector<Pending> loads;
     /// The threads that parse ahead; last, so that they are joined before anything they fill goes.
@@ -109,6 +112,16 @@ struct Resources::Store {
         }
         return it->second;
     }
+};
+
+/// Marks a build that reads parsed files; the files it made spare are let go when the outermost
+/// build ends.
+struct Resources::Reading {
+    explicit Reading(Resources& r) : resources(r) { ++resources.store_->building; }
+    ~Reading() {
+        if (--resources.store_->building == 0) resources.letGoOfCopiedTemplates();
+    }
+    Resources& resources;
 };
 
 fs::path Resources::locateAssets() {
@@ -204,6 +217,7 @@ bool Resources::buildScene(Scene& scene, std::string_view name, LoadProblems* pr
     }
     const yaml::Document doc =
         yaml::parseFile(path, path.lexically_relative(root_).generic_string());
+    const Reading reading(*this);
     SceneLoader loader([this](std::string_view t) { return templateDocument(t); },
                        [this](std::string_view l) { return layer(l); }, places);
     loader.buildScene(doc, scene);
@@ -235,7 +249,9 @@ void Resources::prefetchTemplates(const std::vector<std::string>& names) {
     std::vector<File> files;
     for (const std::string& name : names) {
         const std::string key = canonical("templates", name);
-        if (store_->templateDocs.count(key) || store_->prefetched.count(key)) continue;
+        if (store_->templateDocs.count(key) || store_->prefetched.count(key) ||
+            store_->prototypes.count(key))
+            continue;
         const fs::path path = find("templates", name);
         if (path.empty()) continue;
         File& file =
@@ -263,6 +279,7 @@ std::unique_ptr<Object> Resources::buildTemplate(std::string_view name, LoadProb
     const size_t slash = name.rfind('/');
     auto root = std::make_unique<Object>(
         std::string(name.substr(slash == std::string_view::npos ? 0 : slash + 1)));
+    const Reading reading(*this);
     SceneLoader loader([this](std::string_view t) { return templateDocument(t); },
                        [this](std::string_view l) { return layer(l); }, places);
     loader.buildTemplate(*doc, *root);
@@ -278,7 +295,16 @@ const Object* Resources::loadTemplate(std::string_view name) {
     if (!built) return nullptr;
     const Object* ref = built.get();
     store_->prototypes.emplace(key, std::move(built));
+    // From now on the template is copied from its prototype, so its parsed file is let go (a
+    // scene that places it parses it again), once no build is reading it.
+    store_->copiedFromPrototype.push_back(key);
+    if (store_->building == 0) letGoOfCopiedTemplates();
     return ref;
+}
+
+void Resources::letGoOfCopiedTemplates() {
+    for (const std::string& key : store_->copiedFromPrototype) store_->templateDocs.erase(key);
+    store_->copiedFromPrototype.clear();
 }
 
 Object* Resources::instantiate(std::string_view name, Object* parent) {

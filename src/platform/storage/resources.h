@@ -102,6 +102,8 @@ public:
 private:
     struct Store;
     struct Pending;
+    struct Reading;
+    void letGoOfCopiedTemplates();
     std::filesystem::path find(std::string_view kind, std::string_view name) const;
     /// The name of an asset as its index knows it ("map/Cell" for "Cell").
     std::string canonical(std::string_view kind, std::string_view name) const;

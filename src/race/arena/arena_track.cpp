@@ -8,7 +8,9 @@
 #include "enemies/car2d_ai_controller.h"
 #include "enemies/car2d_constructor.h"
 #include "platform/physics/body.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/contact.h"
+#include "platform/physics/physics_world.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/math.h"
 #include "platform/scene/object.h"
@@ -19,6 +21,8 @@
 #include "race/hud/hud_box.h"
 #include "world/streaming/new_level_generator.h"
 #include "world/streaming/new_level_generator_item.h"
+
+#include <algorithm>
 
 namespace game {
 namespace {
@@ -184,6 +188,29 @@ void SpawnEnemy::fields(zx::Fields& f) {
         "NameEnemy4", NameEnemy4)("chek", chek);
 }
 
+zx::Vec2 SpawnEnemy::clearOf(const zx::Object& car, bool forward) const {
+    // The car's nose has just reached the gate, so the gate's own spot lies under the car: the
+    // enemy comes in at the gate or, while the car is still over it, just behind the car's tail,
+    // where the car has come from. Made inside the car, it would be stuck in it.
+    const zx::Vec2 gate = object().position();
+    float tail = gate.x;
+    bool over = false;
+    for (const zx::Collider* c : car.getAllInChildren<zx::Collider>()) {
+        const auto box = c->bounds();
+        if (!box || c->isTrigger()) continue;
+        const float behind =
+            forward ? box->first.x - kSpawnClearance : box->second.x + kSpawnClearance;
+        if (forward ? behind >= tail : behind <= tail) continue;
+        tail = behind;
+        over = true;
+    }
+    if (!over) return gate;
+    zx::PhysicsWorld& physics = zx::PhysicsWorld::current();
+    const auto ground = physics.raycast({tail, gate.y + kGroundProbe}, {0, -1}, 2 * kGroundProbe,
+                                        physics.mask({"Ground"}));
+    return {tail, ground ? ground->point.y : gate.y};
+}
+
 void SpawnEnemy::onTriggerEnter(const zx::Contact& contact) {
     if (chek || !isPlayerCar(contact.other.get())) return;
     chek = true;
@@ -196,8 +223,9 @@ void SpawnEnemy::onTriggerEnter(const zx::Contact& contact) {
     zx::Object* parent = level ? level->object().findChild("Enemies") : nullptr;
     zx::Object* enemy = zx::engine().system<zx::Resources>().instantiate(name, parent);
     if (!enemy) return;
-    enemy->setPosition(object().position());
     const bool ahead = Progress::shop().forward;
+    const Car2DController* car = carOf(contact);
+    enemy->setPosition(car ? clearOf(car->object(), ahead) : object().position());
     if (pick < 2) {
         if (auto* body = enemy->get<Car2DConstructor>()) body->isAhead = ahead;
     } else if (auto* car = enemy->get<Car2DAIController>()) {

@@ -73,6 +73,15 @@ public:
     void fields(zx::Fields& f) override;
     void onEnable() override { chek = false; }
     void onTriggerEnter(const zx::Contact& contact) override;
+
+    /// Units between the car's tail and an enemy let in behind it.
+    static constexpr float kSpawnClearance = 2.5f;
+    /// Height above and below the gate within which the ground behind the car is looked for.
+    static constexpr float kGroundProbe = 10.0f;
+
+private:
+    /// Where an enemy let in by this gate stands clear of the player's `car` that runs `forward`.
+    zx::Vec2 clearOf(const zx::Object& car, bool forward) const;
 };
 
 class ChekArenaBox : public zx::Component {

@@ -20,7 +20,7 @@
 #include "race/missions/missions_manager.h"
 #include "race/windows/rewive_controler.h"
 #include "rewards/boxes/ticket_interface.h"
-#include "rewards/fortune/fortune_model.h"
+#include "rewards/fortune/never_giveup_window.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/gameservices/game_center_wrapper.h"
 #include "services/publisher/gevo.h"

@@ -8,6 +8,7 @@
 #include "core/pool/pool.h"
 #include "core/save/progress.h"
 #include "objects/effects/effect_selection.h"
+#include "platform/device/app.h"
 #include "platform/device/log.h"
 #include "platform/physics/body.h"
 #include "platform/physics/physics_world.h"
@@ -29,7 +30,9 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace game {
 
@@ -52,6 +55,19 @@ bool parseWhole(std::string_view text, int& out) {
 zx::Resources& resources() {
     return zx::engine().system<zx::Resources>();
 }
+
+// The player's car, with every part it can be dressed in, is parsed in the background from the
+// game's start, so that the first race's set-up finds it ready.
+const bool prefetching = [] {
+    zx::App::addSetup([](zx::App& app) {
+        auto& store = app.engine().system<zx::Resources>();
+        std::vector<std::string> car;
+        for (std::string& name : store.names("templates"))
+            if (name.starts_with("car/")) car.push_back(std::move(name));
+        store.prefetchTemplates(car);
+    });
+    return true;
+}();
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "core/save/progress.h"
 #include "core/util/date_time.h"
 #include "core/util/utilities.h"
+#include "garage/shop/shop_button_notification.h"
 #include "menus/panel/resources_pane_mv.h"
 #include "platform/anim/animator.h"
 #include "platform/scene/engine.h"
@@ -206,6 +207,9 @@ void PickACard::TakeReward() {
     const auto rubies = [&shop](int amount, const char* reason) {
         shop.currency += amount;
         sdk::Gevo::OnWalletUpdate(amount, reason, 0);
+        // The garage's markers follow the new balance.
+        ShopButton::RefreshMarkerAct();
+        ShopButtonNotification::OnRefreshExistingMarkersAct();
     };
     switch (_rewardsWin) {
         case Rewards::ruby1:

@@ -8,23 +8,21 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
-#include "platform/storage/resources.h"
 #include "platform/storage/settings_store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
+#include "rewards/fortune/confirm_ticket_window.h"
 #include "rewards/fortune/fortune.h"
-#include "rewards/reward_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace game {
 
 ZX_COMPONENT(FortuneModel);
-ZX_COMPONENT(Confirm_ticket_window);
-ZX_COMPONENT(Never_giveup_window);
 
 namespace {
 
@@ -35,6 +33,10 @@ constexpr int kRoadSteps = 10;
 constexpr float kRoadStep = 30;  ///< Canvas units per step of the bars.
 constexpr double kStepWait = 0.01;
 constexpr float kPi = std::numbers::pi_v<float>;
+/// The flying prize amount is this many times its sector's label.
+constexpr float kFlyingLabelScale = 4;
+/// Canvas units right of the ruby count at which the flying amount lands.
+constexpr float kRubyTargetNudge = 0.2f;
 
 void show(const zx::Ref<zx::Object>& o, bool on) {
     if (o) o->setActive(on);
@@ -243,10 +245,8 @@ zx::Routine FortuneModel::AnimateWinSprite(int sectorNum) {
         co_await zx::nextFrame();
     }
     for (float dt = 0; dt < 3.75f; dt += 0.05f) co_await zx::nextFrame();
-    if (sector && sector->sectorType == FortuneSector::SectorType::rubins) {
-        Audio::PlayAsync("gui_scoring");
-        co_await start(CountRubies(pRubins, sector->amount));
-    }
+    if (sector && sector->sectorType == FortuneSector::SectorType::rubins)
+        co_await start(CountWinRubies(fortune->sectors[size_t(sectorNum)], pRubins));
     for (float dt = 0; dt < 1; dt += dt / 20 + 0.05f) {
         grow(-0.15f);
         if (picture) picture->color.a = std::max(0.0f, 1 - dt);
@@ -266,6 +266,36 @@ zx::Routine FortuneModel::AnimateWinSprite(int sectorNum) {
             pulse_ = start(tutorialSpinScale(zx::Ref<zx::Object>(&buyButton->object()),
                                              zx::Ref<zx::Object>(&continueButton->object())));
     }
+}
+
+zx::Routine FortuneModel::CountWinRubies(zx::Ref<FortuneSector> sector, int startVal) {
+    const zx::RectTransform* from = sector && sector->prizeLabel
+                                        ? sector->prizeLabel->object().get<zx::RectTransform>()
+                                        : nullptr;
+    const zx::RectTransform* to =
+        rubinsSprite ? rubinsSprite->object().get<zx::RectTransform>() : nullptr;
+    if (from && to) {
+        // The amount leaves its sector, four times its size, and flies upright into the count.
+        const zx::Affine start = from->toCanvas();
+        const zx::Vec2 end = to->canvasPosition() + zx::Vec2(kRubyTargetNudge, 0);
+        const float turned = std::atan2(start.m[0][1], start.m[0][0]) * zx::kRadToDeg;
+        zx::Object& copy = engine().instantiate(from->object(), &object());
+        zx::Ref<zx::Object> flying(&copy);
+        zx::Text* text = copy.get<zx::Text>();
+        zx::RectTransform* rect = copy.get<zx::RectTransform>();
+        if (text) text->fontSize *= kFlyingLabelScale;
+        if (rect) rect->setSize(from->size() * kFlyingLabelScale);
+        for (float x = 0; x < 1 && flying; x += x / 10 + 0.05f) {
+            const float t = std::clamp(x, 0.0f, 1.0f);
+            if (rect) rect->setCanvasPosition(start.t + (end - start.t) * t);
+            flying->setLocalRotation(turned * (1 - t));
+            if (text) text->color.a -= 0.02f;
+            co_await zx::nextFrame();
+        }
+        if (flying) flying->destroy();
+    }
+    Audio::PlayAsync("gui_scoring");
+    co_await start(CountRubies(startVal, sector ? sector->amount : 0));
 }
 
 zx::Routine FortuneModel::CountRubies(int startValue, int addValue) {
@@ -378,119 +408,6 @@ void FortuneModel::update() {
     if (!input || !input->keyPressed("Escape")) return;
     if (busy() || (fortune && fortune->draging) || Confirm_ticket_window::IsOpen()) return;
     HideWheel();
-}
-
-// ---- the purchase dialog ----
-
-void Confirm_ticket_window::fields(zx::Fields& f) {
-    f("descriptionText", descriptionText)("giftCosts", giftCosts)("btn_close", btn_close)(
-        "btn_yes", btn_yes)("btn_no", btn_no);
-}
-
-void Confirm_ticket_window::Show(std::function<void(bool)> callback, const std::string& price) {
-    zx::Object* made = zx::engine().system<zx::Resources>().instantiate(templateName);
-    Confirm_ticket_window* dialog =
-        made ? made->getInChildren<Confirm_ticket_window>(true) : nullptr;
-    if (!dialog) {
-        if (callback) callback(false);
-        return;
-    }
-    dialog->action_ = std::move(callback);
-    dialog->price_ = price;
-    open_ = dialog;
-    zx::Ref<Confirm_ticket_window> ref(dialog);
-    Game::PushInnerState(innerState, [ref] {
-        if (ref) ref->close(false);
-    });
-}
-
-void Confirm_ticket_window::onStart() {
-    bindings_.add(
-        btn_close, [this] { close(false); }, this);
-    bindings_.add(
-        btn_no, [this] { close(false); }, this);
-    bindings_.add(
-        btn_yes, [this] { close(true); }, this);
-    if (giftCosts) giftCosts->text = price_;
-    start(fillPrice());
-}
-
-zx::Routine Confirm_ticket_window::fillPrice() {
-    // The description is read once the language has filled it in, on the first frame.
-    co_await zx::nextFrame();
-    if (!descriptionText) co_return;
-    originText_ = descriptionText->text;
-    descriptionText->text = rewards::fillStars(originText_, price_);
-}
-
-void Confirm_ticket_window::close(bool yes) {
-    if (answered_) return;
-    answered_ = true;
-    isYes_ = yes;
-    bindings_.clear();
-    object().destroy();
-    Game::PopInnerState(innerState, false);
-    if (open_ == this) open_ = nullptr;
-    if (action_) {
-        std::function<void(bool)> a = std::move(action_);
-        action_ = {};
-        a(isYes_);
-    }
-}
-
-void Confirm_ticket_window::onDestroy() {
-    if (!answered_) close(false);
-    if (open_ == this) open_ = nullptr;
-}
-
-// ---- the consolation ----
-
-void Never_giveup_window::Init(std::function<void()> onClose) {
-    zx::Object* made = zx::engine().system<zx::Resources>().instantiate(templateName);
-    Never_giveup_window* w = made ? made->getInChildren<Never_giveup_window>(true) : nullptr;
-    if (!w) {
-        if (onClose) onClose();
-        return;
-    }
-    w->onCloseAction_ = std::move(onClose);
-    zx::Ref<Never_giveup_window> ref(w);
-    Game::PushInnerState(innerState, [ref] {
-        if (ref) ref->CloseWindow();
-    });
-}
-
-void Never_giveup_window::onEnable() {
-    bindings_.clear();
-    bindings_.add(
-        btn_close, [this] { CloseWindow(); }, this);
-    bindings_.add(
-        btn_getit, [this] { OnGetIt(); }, this);
-}
-
-void Never_giveup_window::onDisable() {
-    bindings_.clear();
-}
-
-void Never_giveup_window::OnGetIt() {
-    if (given_) return;
-    given_ = true;
-    Progress::levels().tickets += giftTickets;
-    Audio::Play("bns_health_man_01_sn");
-    CloseWindow();
-}
-
-void Never_giveup_window::CloseWindow() {
-    Game::PopInnerState(innerState, false);
-    bindings_.clear();
-    object().destroy();
-}
-
-void Never_giveup_window::onDestroy() {
-    if (onCloseAction_) {
-        std::function<void()> a = std::move(onCloseAction_);
-        onCloseAction_ = {};
-        a();
-    }
 }
 
 }  // namespace game

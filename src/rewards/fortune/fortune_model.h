@@ -20,6 +20,7 @@ class Text;
 namespace game {
 
 class Fortune;
+class FortuneSector;
 
 class FortuneModel : public zx::Component {
 public:
@@ -63,7 +64,6 @@ public:
     void HideWheel();
     void BuyTicket();
     void DoSpin();
-    void InitWheel() {}
     bool rubiesCounting() const { return counting_; }
 
 private:
@@ -75,6 +75,8 @@ private:
     zx::Routine moveRoad(bool show);
     zx::Routine moveWheel(bool right);
     zx::Routine AnimateWinSprite(int sectorNum);
+    /// The won amount flies from its sector into the ruby count, which then counts up.
+    zx::Routine CountWinRubies(zx::Ref<FortuneSector> sector, int startVal);
     zx::Routine CountRubies(int startValue, int addValue);
     zx::Routine tutorialSpinScale(zx::Ref<zx::Object> go1, zx::Ref<zx::Object> go2);
     zx::Routine HandTutorial();
@@ -84,57 +86,6 @@ private:
     bool counting_ = false;
     zx::RoutineRef pulse_;
     int startedId_ = 0, endedId_ = 0;
-    rewards::ButtonBindings bindings_;
-};
-
-/// The dialog that asks before a ticket is bought; answers true for yes, false for no or close.
-class Confirm_ticket_window : public zx::Component {
-public:
-    static constexpr const char* templateName = "GUI/Confirm_tickets_window";
-    static constexpr const char* innerState = "ticket_window";
-
-    zx::Ref<zx::Text> descriptionText, giftCosts;
-    zx::Ref<zx::Button> btn_close, btn_yes, btn_no;
-
-    static void Show(std::function<void(bool)> callback, const std::string& giftPrice);
-    static bool IsOpen() { return open_ != nullptr; }
-
-    void fields(zx::Fields& f) override;
-    void onStart() override;
-    void onDestroy() override;
-    void close(bool yes);
-
-private:
-    zx::Routine fillPrice();
-
-    static inline Confirm_ticket_window* open_ = nullptr;
-    std::function<void(bool)> action_;
-    std::string price_, originText_;
-    bool isYes_ = false, answered_ = false;
-    rewards::ButtonBindings bindings_;
-};
-
-/// The consolation after repeated defeats: three fortune tickets for the taking.
-class Never_giveup_window : public zx::Component {
-public:
-    static constexpr const char* templateName = "GUI/Never_giveup_window";
-    static constexpr const char* innerState = "never_giveup";
-    static constexpr int giftTickets = 3;
-
-    zx::Ref<zx::Button> btn_close, btn_getit;
-
-    static void Init(std::function<void()> onClose);
-
-    void fields(zx::Fields& f) override { f("btn_close", btn_close)("btn_getit", btn_getit); }
-    void onEnable() override;
-    void onDisable() override;
-    void onDestroy() override;
-    void OnGetIt();
-    void CloseWindow();
-
-private:
-    std::function<void()> onCloseAction_;
-    bool given_ = false;
     rewards::ButtonBindings bindings_;
 };
 

@@ -18,10 +18,9 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "rewards/reward_text.h"
+#include "rewards/slots/slot_machine_shared.h"
 #include "rewards/slots/timer_for_spins.h"
-#include "services/adverts/advert_wrapper.h"
 #include "services/adverts/no_video_available.h"
-#include "services/analytics/analytics_manager.h"
 #include "services/publisher/gevo.h"
 
 #include <algorithm>
@@ -29,67 +28,27 @@
 
 namespace game {
 
+using namespace slots;
+
 ZX_COMPONENT(SlotMachineCameraController);
 
 namespace {
 
 constexpr const char* kShow = "SlotMachine_show";
 constexpr const char* kHide = "SlotMachine_hide";
-constexpr const char* kLeverDown = "lever";
 constexpr const char* kLeverUp = "lever_1";
 constexpr const char* kLampsIdle = "light_1";
 constexpr const char* kLampsRun = "light";
 constexpr const char* kLampsFlash = "light_2";
 constexpr const char* kArrowsIdle = "lamp_slotM";
 constexpr const char* kArrowsWin = "lamp_2";
-constexpr const char* kWinIn = "iteman";
-constexpr const char* kWinHold = "item_an_1";
-constexpr const char* kWinOut = "item_an_2";
 constexpr const char* kTicketBundle = "spin_ticket";
 constexpr const char* kPriceBundle = "spin_world";
-constexpr const char* kLocation = "Slot Machine";
-/// Lever clip time at which a pull counts.
-constexpr float kPullAt = 0.25f;
-/// Game seconds a lever left part-way waits before it swings back, and the pause after a pull.
-constexpr double kLeverRest = 0.5;
-constexpr double kWinHoldSeconds = 1.5;
 constexpr double kWinLightsDelay = 1.0;
-/// Random integers for the loss draw come from [0, kPercent).
-constexpr int kPercent = 100;
-
-void showObject(const zx::Ref<zx::Object>& o, bool on) {
-    if (o) o->setActive(on);
-}
-void showText(const zx::Ref<zx::Text>& t, bool on) {
-    if (t) t->object().setActive(on);
-}
-void setInput(const zx::Ref<zx::Button>& b, bool on) {
-    if (b) b->interactable = on;
-}
-
-/// Waits while `anim` plays (at once when there is none).
-zx::Routine whilePlaying(zx::Ref<zx::Animation> anim) {
-    while (anim && anim->isPlaying()) co_await zx::nextFrame();
-}
-
-void rewind(const zx::Ref<zx::Animation>& anim, const char* clip) {
-    if (!anim) return;
-    anim->setTime(clip, 0);
-    anim->stop(clip);
-}
 
 const sdk::Bundle* bundle(const std::string& name) {
     const sdk::GevoGameDataHelper* catalogue = sdk::Gevo::GameData();
     return catalogue ? catalogue->FindBundle(name) : nullptr;
-}
-
-void mirrorTickets(int item, int amount, const char* reason, const char* location) {
-    sdk::PlayerDataHelper* player = sdk::Gevo::PlayerData();
-    if (item < 0 || !player || !player->Inventory || amount == 0) return;
-    if (amount > 0)
-        player->Inventory->Add(item, amount, reason, location);
-    else
-        player->Inventory->Subtract(item, -amount, reason, location);
 }
 
 }  // namespace
@@ -117,50 +76,6 @@ void SlotMachineCameraController::handlers(zx::Handlers& h) {
     h("SetSound", [this](const std::any& arg) {
         if (const auto* s = std::any_cast<std::string>(&arg)) SetSound(*s);
     });
-}
-
-// ---- the draw ----
-
-int SlotMachineCameraController::symbolAt(std::span<const float> weights, float x) {
-    float c = 0;
-    for (size_t k = 0; k < weights.size(); ++k) {
-        const float next = c + weights[k] * kPercent;
-        if (c <= x && x < next) return int(k);
-        c = next;
-    }
-    return -1;
-}
-
-bool SlotMachineCameraController::RozrahunikWins(float loose, std::span<const float> weights,
-                                                 size_t reels, zx::Random& random,
-                                                 std::vector<int>& targets) {
-    targets.resize(reels, 0);
-    const int n = int(weights.size());
-    float total = 0;
-    for (float w : weights) total += std::max(w, 0.0f);
-    const int r = random.range(0, kPercent);
-    if (loose * kPercent > float(r) || total <= 0 || n == 0) {
-        // Three equal symbols would read as a win that pays nothing.
-        const auto allEqual = [&targets] {
-            return std::all_of(targets.begin(), targets.end(),
-                               [&targets](int t) { return t == targets.front(); });
-        };
-        do {
-            for (int& t : targets) t = n > 0 ? random.range(0, n) : 0;
-        } while (n > 1 && reels > 1 && allEqual());
-        return false;
-    }
-    // The draw stays below the total, so that it always lands on a symbol.
-    const int symbol = symbolAt(weights, random.range(0.0f, total * kPercent));
-    std::fill(targets.begin(), targets.end(), symbol >= 0 ? symbol : n - 1);
-    return true;
-}
-
-std::vector<float> SlotMachineCameraController::weights() const {
-    std::vector<float> out;
-    if (items.empty() || !items.front()) return out;
-    for (const auto& symbol : items.front()->types) out.push_back(symbol ? symbol->probability : 0);
-    return out;
 }
 
 int SlotMachineCameraController::spinTicketItem() {
@@ -424,72 +339,6 @@ zx::Routine SlotMachineCameraController::cogStep() {
     cogTurning_ = false;
 }
 
-// ---- the lever ----
-
-void SlotMachineCameraController::update() {
-    // The back key reaches the window through QuitGame::OnQuitAction (OnQuit).
-    if (del_ || !Sld || !Lever) return;
-    if (!Sld->interactable) {
-        // A finger still dragging a lever that is switched off moves nothing.
-        Sld->setValueQuietly(0);
-        lastTime = 0;
-        return;
-    }
-    const bool backwards = Lever->isPlaying(kLeverDown) && Lever->speed(kLeverDown) < 0;
-    if (backwards && Lever->time(kLeverDown) <= 0.05f) {
-        Lever->setTime(kLeverDown, 0);
-        Lever->setSpeed(kLeverDown, 1);
-        Lever->stop(kLeverDown);
-    }
-    const float value = Sld->value();
-    if (value == lastTime || backwards) return;
-    if (follow_.running()) follow_.stop();
-    follow_ = start(followLever(value));
-    if (return_.running()) return_.stop();
-    return_ = start(returnLever());
-    // The pull counts where the finger posed the arm; a clip that ran to its end earlier does not.
-    if (Lever->time(kLeverDown) >= kPullAt && numDown <= 1) {
-        ++numDown;
-        if (return_.running()) return_.stop();
-        del_ = true;
-        Sld->setValueQuietly(0);
-        if (follow_.running()) follow_.stop();
-        Lever->play(kLeverDown);
-        Lever->setTime(kLeverDown, kPullAt);
-        lastTime = 0;
-        OnButtonSpinClick();
-        Sld->interactable = false;
-        start(leverPause());
-    }
-}
-
-zx::Routine SlotMachineCameraController::followLever(float value) {
-    Lever->play(kLeverDown);
-    Lever->setTime(kLeverDown, std::nearbyint(value * 100) / 100);
-    Lever->sample();
-    lastTime = value;
-    co_await zx::nextFrame();
-    // The arm keeps its pose.
-    if (Lever && Lever->speed(kLeverDown) > 0 && !del_) Lever->stop(kLeverDown);
-}
-
-zx::Routine SlotMachineCameraController::returnLever() {
-    co_await zx::seconds(kLeverRest);
-    if (!Sld || Sld->value() == 0) co_return;
-    Lever->play(kLeverDown);
-    Lever->setTime(kLeverDown, lastTime);
-    Lever->setSpeed(kLeverDown, -1);
-    lastTime = 0;
-    Sld->setValueQuietly(0);
-}
-
-zx::Routine SlotMachineCameraController::leverPause() {
-    co_await zx::seconds(kLeverRest);
-    del_ = false;
-    // The lever comes back only where it may start or stop a spin.
-    if (Sld) Sld->interactable = Progress::shop().spins > 0 && !stopRequested_ && !winShowing_;
-}
-
 // ---- a spin ----
 
 void SlotMachineCameraController::OnButtonSpinClick() {
@@ -594,207 +443,6 @@ zx::Routine SlotMachineCameraController::lampLights() {
         co_await start(whilePlaying(lamp));
     }
     if (lamp) lamp->play(kLampsIdle);
-}
-
-// ---- the prize ----
-
-zx::Ref<zx::Text> SlotMachineCameraController::captionOf(Present prize) const {
-    switch (prize) {
-        case Present::BONUS_100_RUBIES:
-            return bonusruby1;
-        case Present::FUEL:
-            return bonusfuel;
-        case Present::BONUS_300_RUBIES:
-            return bonusruby2;
-        case Present::BONUS_1000_RUBIES:
-            return bonusruby3;
-        case Present::BOMBS:
-            return bonusbomb;
-        case Present::TURBO_HAMSTER:
-            return bonushomyak;
-        case Present::HEAL:
-            return bonusrevive;
-        case Present::BLUEPRINT:
-            break;
-    }
-    return {};
-}
-
-void SlotMachineCameraController::payOut(Present prize) {
-    struct Pay {
-        int display;
-        int rubies;
-        const char* reason;
-    };
-    const auto pay = [prize]() -> Pay {
-        switch (prize) {
-            case Present::BONUS_100_RUBIES:
-                return {0, 100, "slot_machine_100_rubies"};
-            case Present::FUEL:
-                return {1, 0, nullptr};
-            case Present::BONUS_300_RUBIES:
-                return {2, 250, "slot_machine_300_rubies"};
-            case Present::BONUS_1000_RUBIES:
-                return {3, 500, "slot_machine_1000_rubies"};
-            case Present::BOMBS:
-                return {4, 0, nullptr};
-            case Present::BLUEPRINT:
-                return {5, 0, nullptr};
-            case Present::TURBO_HAMSTER:
-                return {6, 0, nullptr};
-            case Present::HEAL:
-                return {7, 0, nullptr};
-        }
-        return {5, 0, nullptr};
-    }();
-
-    showText(megaSpin2, false);
-    for (const auto& display : rewardss) showObject(display, false);
-    if (const zx::Ref<zx::Text> caption = captionOf(prize)) {
-        if (pay.rubies > 0) {
-            std::string& pattern = captionTexts_[caption.get()];
-            if (caption->text.find('*') != std::string::npos) pattern = caption->text;
-            if (!pattern.empty())
-                caption->text = rewards::fillStars(pattern, std::to_string(pay.rubies));
-        }
-        showText(caption, true);
-    }
-    if (size_t(pay.display) < rewardss.size()) showObject(rewardss[size_t(pay.display)], true);
-    start(winAnimation());
-    Audio::PlayAsync("win");
-    start(marquee());
-
-    save::Shop& shop = Progress::shop();
-    switch (prize) {
-        case Present::FUEL:
-            GameEnergyLogic::AddFuel(1, "slot_machine");
-            break;
-        case Present::BOMBS:
-            ++shop.bombs;
-            break;
-        case Present::TURBO_HAMSTER:
-            ++shop.hamsters;
-            break;
-        case Present::HEAL:
-            ++shop.rewive;
-            break;
-        default:
-            break;
-    }
-    if (pay.rubies > 0) {
-        shop.currency += pay.rubies;
-        sdk::Gevo::OnWalletUpdate(pay.rubies, pay.reason, 0);
-        ShopButton::RefreshMarkerAct();
-        ShopButtonNotification::OnRefreshExistingMarkersAct();
-    }
-}
-
-zx::Routine SlotMachineCameraController::winAnimation() {
-    winShowing_ = true;
-    setControls(false, false);
-    setExit(false);
-    if (Win) {
-        Win->play(kWinIn);
-        co_await start(whilePlaying(Win));
-        rewind(Win, kWinIn);
-        Win->play(kWinHold);
-        co_await zx::seconds(kWinHoldSeconds);
-        rewind(Win, kWinHold);
-        Win->play(kWinOut);
-        co_await start(whilePlaying(Win));
-        rewind(Win, kWinOut);
-    }
-    for (const auto& display : rewardss) showObject(display, false);
-    winShowing_ = false;
-    lastWin_ = false;
-    const bool left = Progress::shop().spins > 0;
-    if (!left) showNoSpins();
-    refreshPanels();
-    setControls(left, left);
-    setExit(true);
-    numDown = 0;
-}
-
-zx::Routine SlotMachineCameraController::marquee() {
-    showText(megaSpin, false);
-    showText(megaSpin2, false);
-    showText(tostop, false);
-    showObject(winDoublePanelTimer, true);
-    while (!is_work_thread) {
-        for (const auto& text : MoveText) {
-            if (!text) continue;
-            zx::Vec2 p = text->localPosition();
-            if (auto* rect = text->get<zx::RectTransform>()) p = rect->anchoredPosition;
-            p.x = p.x < float(RightMarkerTextMove) ? p.x + 1 : float(LeftMarkerTextMove);
-            if (auto* rect = text->get<zx::RectTransform>())
-                rect->anchoredPosition = p;
-            else
-                text->setLocalPosition(p);
-        }
-        co_await zx::nextFrame();
-    }
-    showObject(winDoublePanelTimer, false);
-}
-
-// ---- more spins ----
-
-void SlotMachineCameraController::OnBuySpinClick() {
-    save::Shop& shop = Progress::shop();
-    // The offer stands only while the counter is empty, and never during a spin.
-    if (PriceSpin < 0 || shop.spins > 0 || is_work) return;
-    if (shop.currency < PriceSpin) {
-        notEnoughRubies();
-        return;
-    }
-    setInput(buySpin, true);
-    setControls(true, true);
-    shop.currency -= PriceSpin;
-    sdk::Gevo::OnWalletUpdate(-PriceSpin, "slot_machine_buy_spin", 0);
-    mirrorTickets(bundleTicketItem_, CountsSpinruby, sdk::PlayerDataUpdateReasons::ItemBought,
-                  kLocation);
-    shop.spins += CountsSpinruby;
-    Audio::PlayAsync("shop_purchase");
-    showObject(winDoublePanelTimer, false);
-    showText(megaSpin, true);
-    showText(megaSpin2, true);
-    showText(tostop, false);
-    for (const auto& caption : captions()) showText(caption, false);
-    showCount(shop.spins);
-    lastWin_ = false;
-    refreshPanels();
-}
-
-void SlotMachineCameraController::OnSpinForWatchClick() {
-    if (videoPending_ || Progress::shop().chekForTimerVideoSM) return;
-    videoPending_ = true;
-    zx::Ref<SlotMachineCameraController> self(this);
-    AdvertWrapper::instance().ShowGevoVideo(
-        true, "SlotMachine",
-        [self](bool rewarded) {
-            if (!self) return;
-            self->videoPending_ = false;
-            if (!rewarded) return;
-            save::Shop& shop = Progress::shop();
-            const bool hadNone = shop.spins <= 0;
-            shop.spins += self->CountsSpinvideo;
-            AnalyticsManager::LogEvent(EventCategory::video, EventAction::ads_watched, "free_spin");
-            mirrorTickets(self->bundleTicketItem_, self->CountsSpinvideo,
-                          sdk::PlayerDataUpdateReasons::RewardAds, "Slot machine");
-            self->showCount(shop.spins);
-            if (hadNone) {
-                shop.chekForTimerVideoSM = true;
-                TimerForVideo::startTimerForVideo();
-            }
-            self->setControls(true, true);
-            setInput(self->buySpin, true);
-            showObject(self->winDoublePanelTimer, false);
-            self->showCaptions(true);
-            self->lastWin_ = false;
-            self->refreshPanels();
-        },
-        [self] {
-            if (self) self->videoPending_ = false;
-        });
 }
 
 void SlotMachineCameraController::SetSound(const std::string& snd) {

@@ -24,7 +24,8 @@ namespace game {
 namespace {
 
 constexpr float kStartHeight = 1.5f;  ///< The start stands this far above the ground.
-constexpr float kWallHeight = 60;
+/// The walls at the ends reach higher than any field or ramp throws a car.
+constexpr float kWallHeight = 400;
 constexpr float kScatterMargin = 1.5f;  ///< No scattered decor this near a pit's rim.
 constexpr float kFloorReach = 4;        ///< How far a pit's floor reaches under each rim.
 constexpr float kFallOutDepth = 8;      ///< The last death marker, below the lowest pit floor.

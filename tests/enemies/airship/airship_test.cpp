@@ -48,20 +48,21 @@ struct AirshipTest : CarTest {
 };
 
 TEST_F(AirshipTest, HangsStillUntilTheRaceRunsThenFliesAndBobs) {
-    Car2DController& car = player(30);
-    Car2DAIController& ai = airship({10, 6});
+    Car2DController& car = player(10);
+    Car2DAIController& ai = airship({30, 6});
     engine.frame();
     ai.Init(&car.object());
     ZeppelinLogic& logic = *ai.object().get<ZeppelinLogic>();
     logic.heightAboveSurfaceBase = 3;  // the defaults of the flight
     logic.moveSpeed = 3;
     run(1.0);
-    EXPECT_EQ(ai.object().position(), zx::Vec2(10, 6));
+    EXPECT_EQ(ai.object().position(), zx::Vec2(30, 6));
     EXPECT_FLOAT_EQ(logic.lifeTime, 100) << "its lifetime waits too";
 
     RaceLogic::gameIsInited = true;
     run(2.0);
-    EXPECT_NEAR(ai.object().position().x, 16, 0.1) << "3 units a second, its own way";
+    EXPECT_NEAR(ai.object().position().x, 24, 0.1) << "3 units a second, back toward the race";
+    EXPECT_LT(ai.object().findChild("Look")->lossyScale().x, 0) << "facing the way it flies";
     EXPECT_NEAR(ai.object().position().y, 3 + logic.offsetY, 0.002) << "over ground at 0";
     EXPECT_NEAR(logic.offsetY, 0.1f, 0.01f) << "bobbing up at 0.05 a second";
     EXPECT_NEAR(logic.lifeTime, 98, 0.05);
@@ -72,6 +73,11 @@ TEST_F(AirshipTest, HangsStillUntilTheRaceRunsThenFliesAndBobs) {
     EXPECT_NEAR(logic.offsetY, 1, 0.01) << "pausing at the top";
     run(1.1);
     EXPECT_LT(logic.offsetY, 0.97);
+
+    // The level moves it back near the car: it flies on from there.
+    ai.object().setPosition({40, 6});
+    run(1.0);
+    EXPECT_NEAR(ai.object().position().x, 37, 0.1);
 }
 
 TEST_F(AirshipTest, ItsLifetimeEndsInADeathWithoutReward) {

@@ -2,6 +2,7 @@
 // current car, leaving it, and the first-visit hints.
 #include "core/game/game.h"
 #include "lab_fixture.h"
+#include "platform/input/input.h"
 #include "race/windows/result_shop_controller.h"
 
 using namespace game;
@@ -26,6 +27,7 @@ TEST_F(Lab, OpensOnTheCurrentCarWithItsSlotsLightAndState) {
     lab();
     arrive();
     EXPECT_EQ(Game::currentState(), Game::gameState::Shop);
+    EXPECT_FALSE(engine.system<zx::Input>().multiTouchEnabled) << "one finger at a time";
     EXPECT_EQ(scroller->currentPage, 1);
     EXPECT_EQ(view->transporter(), view->transporters[1].get());
     EXPECT_TRUE(view->transporters[1]->lightColumn->activeSelf());
@@ -51,6 +53,7 @@ TEST_F(Lab, ScrollingMakesTheCarInFrontCurrentEvenWhenItIsNotOwned) {
     view->object().setActive(false);
     EXPECT_EQ(Progress::shop().carData.CurrentCarName, "Bettlee")
         << "leaving puts the last owned car back";
+    EXPECT_TRUE(engine.system<zx::Input>().multiTouchEnabled);
 }
 
 TEST_F(Lab, TabsSwitchPanesAndMoveTheNeighboursOnce) {

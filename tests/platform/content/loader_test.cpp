@@ -205,4 +205,33 @@ TEST_F(LoaderTest, TemplatesParsedAheadAreTakenOnceByWhicheverLoadComesFirst) {
     EXPECT_TRUE(errors.empty()) << "unknown names are passed over";
 }
 
+TEST_F(LoaderTest, TemplatesWithPrototypesStillBuildWhereASceneOrAnotherTemplatePlacesThem) {
+    write("templates/Row.yaml", "children:\n  - template: Cell\n    name: First\n");
+    write("scenes/Board.yaml", R"(
+objects:
+  - template: Row
+    name: Top
+  - template: Cell
+    name: Single
+    components: [{type: Probe, label: placed}]
+)");
+    const Object* row = resources().loadTemplate("Row");
+    const Object* cell = resources().loadTemplate("Cell");
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(cell, nullptr);
+    for (int load = 1; load <= 2; ++load) {
+        Scene& scene = open("Board");
+        Object* single = scene.findRoot("Single");
+        ASSERT_NE(single, nullptr) << "load " << load;
+        EXPECT_EQ(probe(single).label, "placed");
+        EXPECT_EQ(probe(single->findChild("Icon")).target.get(), single->findChild("Label"));
+        Object* top = scene.findRoot("Top");
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(probe(top->findChild("First")).label, "base");
+    }
+    EXPECT_EQ(resources().loadTemplate("Row"), row);
+    EXPECT_EQ(resources().loadTemplate("map/Cell"), cell);
+    EXPECT_TRUE(errors.empty());
+}
+
 }  // namespace

@@ -71,6 +71,31 @@ TEST_F(SceneTest, CallbacksRunInLifeCycleOrder) {
     EXPECT_EQ(calls[calls.size() - 2], "r.disable");
 }
 
+TEST_F(SceneTest, AComponentSwitchedOnOrOffSeesItsChildrenInTheirNewState) {
+    // A parent that gathers what its children carry when it comes on (an enemy gathering its
+    // wheels) must find them on, and must no longer find them when it goes off.
+    struct Gatherer : Component {
+        std::vector<size_t> seen;
+        void onEnable() override { seen.push_back(object().getAllInChildren<Recorder>().size()); }
+        void onDisable() override { seen.push_back(object().getAllInChildren<Recorder>().size()); }
+    };
+    Object& root = scene().create("Root");
+    root.setActive(false);
+    auto& gatherer = root.add<Gatherer>();
+    Object& wheels = root.addChild("Wheels");
+    wheels.addChild("Rear").add<Recorder>().id = "rear";
+    wheels.addChild("Front").add<Recorder>().id = "front";
+    Object& spare = root.addChild("Spare");
+    spare.setActive(false);
+    spare.add<Recorder>().id = "spare";
+    root.setActive(true);
+    root.setActive(false);
+    EXPECT_EQ(gatherer.seen, (std::vector<size_t>{2, 0})) << "the switched-off child is not seen";
+    EXPECT_EQ(calls, (std::vector<std::string>{"rear.awake", "rear.enable", "front.awake",
+                                               "front.enable", "rear.disable", "front.disable"}))
+        << "the children hear of it after their parent, in order";
+}
+
 TEST_F(SceneTest, HandlesReadAsNoneAfterDestructionAndThrowWhenFollowed) {
     Object& o = scene().create("A");
     Ref<Object> ref(o);

@@ -31,6 +31,28 @@ TEST_F(Dispatch, TwoFingersPressTwoElementsIndependently) {
     EXPECT_EQ(events, (Events{"L.up", "L.click", "L.exit"}));
 }
 
+TEST_F(Dispatch, WithMultiTouchOffASecondFingerIsNotHeardUntilItLifts) {
+    Object& left = element(canvas->object(), "Left", {0, 0}, {100, 100}, {128, 128});
+    Object& right = element(canvas->object(), "Right", {1, 0}, {-100, 100}, {128, 128});
+    logOn(left, "L");
+    logOn(right, "R");
+    input->multiTouchEnabled = false;
+    input->pointerDown(1, centre(left));
+    input->pointerDown(2, centre(right));
+    engine.frame();
+    EXPECT_EQ(events, (Events{"L.enter", "L.down"}));
+    input->pointerUp(1, centre(left));
+    input->pointerMove(2, centre(right) + Vec2(4, 0));
+    engine.frame();
+    events.clear();
+    input->pointerUp(2, centre(right));
+    engine.frame();
+    EXPECT_EQ(events, Events{}) << "the finger that came second is not heard to its lift";
+    input->pointerDown(3, centre(right));
+    engine.frame();
+    EXPECT_EQ(events, (Events{"R.enter", "R.down"})) << "alone, the next one is";
+}
+
 TEST_F(Dispatch, HoveringMouseIsNotAPress) {
     Object& b = element(canvas->object(), "B", {0.5f, 0.5f}, {0, 0}, {200, 100});
     logOn(b, "B");

@@ -2,10 +2,13 @@
 // flat out, turned round at the near segment, drives out again instead of into the wall behind
 // the start.
 #include "car/car_fixture.h"
+#include "enemies/car2d_ai_controller.h"
 #include "garage/shop/lab_price.h"
 #include "platform/physics/body.h"
+#include "platform/physics/collider.h"
 #include "race/arena/arena_track.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace game;
@@ -65,4 +68,24 @@ TEST_F(ArenaEnds, ACarComingBackFlatOutTurnsAtTheNearSegmentAndDrivesOutAgain) {
         Progress::shop().collBoxes = 2;
         Progress::shop().forward = false;
     }
+}
+
+// A gate lets its enemy in as the car's nose reaches it, while the car still stands over the
+// gate: the enemy comes in clear behind the car's tail, on the ground, never inside the car.
+TEST_F(ArenaEnds, AGateLetsItsEnemyInBehindTheCarNotInsideIt) {
+    Progress::shop().forward = true;
+    place("arena_wave_light", 100);
+    Car2DController& car = playerCar({85.0f, 1.3f});
+    car.SetEnabled(true);
+    auto enemy = [this] { return engine.scenes().findComponent<Car2DAIController>(); };
+    for (double t = 0; t < 6 && !enemy(); t += 1.0 / 60) engine.frame();
+    ASSERT_NE(enemy(), nullptr) << "the gate lets an enemy in";
+    float tail = 1e9f;
+    for (const zx::Collider* c : car.object().getAllInChildren<zx::Collider>())
+        if (auto box = c->bounds(); box && !c->isTrigger()) tail = std::min(tail, box->first.x);
+    const zx::Vec2 at = enemy()->object().position();
+    EXPECT_LT(tail, 100.0f) << "the car still stands over the gate";
+    EXPECT_LE(at.x, tail - SpawnEnemy::kSpawnClearance + 0.01f)
+        << "the enemy comes in behind the car, at x " << at.x;
+    EXPECT_NEAR(at.y, 0.0f, 0.01f) << "on the ground";
 }
