@@ -144,6 +144,8 @@ private:
     zx::Routine WaitForRotation(std::function<void()> callback);
     zx::Routine saveWheels();
     void findDamageStances();
+    /// A burrito enemy (enemy_07): the race keeps count of those alive.
+    bool isBuritoCar() const;
 
     zx::Ref<Car2DEngineModuleBase> engine_;
     zx::Ref<Car2DHealthModuleBase> health_;

@@ -5,6 +5,7 @@
 #include "objects/bridge/termination_bridge.h"
 #include "objects/cage/cage.h"
 #include "objects/markers/damager_enemy.h"
+#include "objects/markers/trigger_messenger.h"
 #include "objects/movers/movers.h"
 #include "objects/objects_fixture.h"
 #include "objects/platforms/platforms.h"
@@ -365,4 +366,15 @@ TEST_F(Bridge, AnEnemyThatDiesOnAPlankTakesItsWeightAway) {
     part.setLayer(wheel.layer());
     a.onCollisionEnter(touch(part));
     EXPECT_EQ(a.TotalMassPress(), 0) << "an enemy not in the race weighs nothing";
+}
+
+TEST_F(Mechanisms, TheTunnelsVaultShedsItsDustAsTheCarEntersAndPutsItAwayOnceFallen) {
+    zx::Object& tunnel = make("tunnel", {0, 0});
+    zx::Object& dust = *tunnel.findChild("Dust");
+    engine.frame();
+    EXPECT_FALSE(dust.activeSelf()) << "the vault is still until the car comes";
+    tunnel.findChild("Quake")->get<OnOffObjects>()->onTriggerEnter(touch(carPart()));
+    EXPECT_TRUE(dust.activeSelf());
+    run(3);
+    EXPECT_FALSE(dust.activeSelf()) << "fallen dust is put away, ready for the next car";
 }

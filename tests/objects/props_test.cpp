@@ -117,3 +117,22 @@ TEST_F(Props, TheCarsBiteTakesFiftyFromAPropOncePerCooldown) {
     car.Eating(piece);
     EXPECT_TRUE(actor.broken()) << "the third bite breaks it";
 }
+
+TEST_F(Props, TheCrateWallBurstsWholeBeforeAFastCarAndStandsBeforeASlowOne) {
+    Car2DController& car = raceCar();
+    race.StartRace();
+    Pool::instance().Init();
+    zx::Object& wall = make("crate_wall", {30, 0});
+    auto& gate = *wall.findChild("SpeedGate")->get<MarkerSpeed>();
+    const auto standing = [&] {
+        int n = 0;
+        for (int i = 0; i < 6; ++i) n += wall.findChild("Crate_" + std::to_string(i))->activeSelf();
+        return n;
+    };
+    car.EngineModule().Speed = gate.SpeedForDestroy;
+    gate.onTriggerEnter(touchBy(car.object()));
+    EXPECT_EQ(standing(), 6) << "a car no faster than the gate shoves the wall instead";
+    car.EngineModule().Speed = gate.SpeedForDestroy + 1;
+    gate.onTriggerEnter(touchBy(car.object()));
+    EXPECT_EQ(standing(), 0);
+}

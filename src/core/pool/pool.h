@@ -21,6 +21,7 @@ public:
     using Bonus = PoolKind::Bonus;
     using Trash = PoolKind::Trash;
     using Scraps = PoolKind::Scraps;
+    using ScrapDynamic = PoolKind::ScrapDynamic;
 
     bool init = false;
     /// The pool was found placed in the scene rather than made on first use.

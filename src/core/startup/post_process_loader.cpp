@@ -84,7 +84,7 @@ zx::Routine PostProcessLoader::opening() {
 void PostProcessLoader::GrantFreeSpin() {
     save::Shop& shop = Progress::shop();
     const double now = nowLocal();
-    if (now - parseLocalText(shop.startSpinTime) < kSpinPeriod || shop.spins != 0) return;
+    if (secondsSinceStart(shop.startSpinTime, now) < kSpinPeriod || shop.spins != 0) return;
     shop.spins = 1;
     shop.startSpinTime = toLocalText(now);
 

@@ -185,6 +185,18 @@ bool isNoTimer(std::string_view localText) {
     return parseLocalText(localText) <= kMinDateTime;
 }
 
+double secondsSinceStart(std::string& stamp, double now) {
+    const double start = parseLocalText(stamp);
+    if (start <= now) return now - start;
+    const zx::Clock& clock = zx::engine().clock();
+    stamp = parseIsoText(stamp) ? toIsoText(now, clock.utcOffset()) : toLocalText(now);
+    return 0;
+}
+
+double secondsSinceStart(std::string& stamp) {
+    return secondsSinceStart(stamp, nowLocal());
+}
+
 std::string toFuelText(double local) {
     const CivilTime t = civil(local);
     return fmt::format("{:02}.{:02} {:02}:{:02}:{:02}", t.day, t.month, t.hour, t.minute, t.second);

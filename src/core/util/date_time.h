@@ -33,6 +33,14 @@ double parseLocalText(std::string_view text);
 /// The text of kMinDateTime, or of a time before it, or an unreadable one.
 bool isNoTimer(std::string_view localText);
 
+/// Seconds from a stored timer start (a local or an ISO text) to `now`. A start later than now
+/// means the clock was moved back, before this start or while the game runs: the stored start
+/// becomes `now`, in the same form, so the timer runs its period again from now instead of
+/// waiting, maybe for years, for the clock to catch up. An empty or unreadable start counts as
+/// the minimum date-time and is left as it is.
+double secondsSinceStart(std::string& stamp, double now);
+double secondsSinceStart(std::string& stamp);
+
 /// Fuel text "dd.MM HH:mm:ss": no year.
 std::string toFuelText(double local);
 /// Reads a fuel text as the latest such day and time that is not more than a day after `now`

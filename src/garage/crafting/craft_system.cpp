@@ -106,9 +106,8 @@ float CraftSystem::craftTimeOf(std::string_view gadgetName) const {
 }
 
 float CraftSystem::GetTimeElapsedFromCraft(std::string_view gadgetName) const {
-    const save::Shop::CarGadget* g = gadget(gadgetName);
-    const double start = g ? parseLocalText(g->startCraftTime) : kMinDateTime;
-    return float(nowLocal() - start);
+    save::Shop::CarGadget* g = gadget(gadgetName);
+    return float(g ? secondsSinceStart(g->startCraftTime) : nowLocal() - kMinDateTime);
 }
 
 float CraftSystem::GetTimeLeftForItem(std::string_view gadgetName) const {

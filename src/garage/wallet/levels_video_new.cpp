@@ -27,8 +27,12 @@ namespace {
 
 constexpr double kRequestGap = 0.2;  // real seconds
 
+// A time of the last video later than now (a clock moved back) leaves no time to wait, as in the
+// rubies-and-fuel window.
 int secondsLeft(double cooldown, const std::string& since) {
-    const double left = cooldown - double(int64_t(FreeRewards::secondsSince(since)));
+    const double elapsed = FreeRewards::secondsSince(since);
+    if (elapsed < 0) return 0;
+    const double left = cooldown - double(int64_t(elapsed));
     return int(std::clamp(left, double(std::numeric_limits<int>::min()),
                           double(std::numeric_limits<int>::max())));
 }

@@ -75,10 +75,9 @@ zx::Routine MapView::arrival() {
 }
 
 bool MapView::IsDailyBonusDue(double now) {
-    const auto& levels = Progress::levels();
+    auto& levels = Progress::levels();
     if (levels.DailyCurrentGetDay == 1) return true;
-    const double taken = parseLocalText(levels.DailyTakeDate);
-    const double elapsed = std::trunc(now - taken);
+    const double elapsed = std::trunc(secondsSinceStart(levels.DailyTakeDate, now));
     return elapsed > kDaySeconds - 1;
 }
 

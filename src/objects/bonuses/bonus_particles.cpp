@@ -90,7 +90,7 @@ zx::Routine BonusParticleCycle::cycle() {
             co_await zx::nextFrame();
             continue;
         }
-        launch(next());
+        launch();
         co_await pause(TimeZ);
     }
 }
@@ -114,8 +114,12 @@ float storm::turnSpeed(float r) {
     return 0;
 }
 
-void storm::launch(zx::Ref<zx::Animation> particle) {
-    show(*particle, wholeDegrees(), random().range(MinS, MaxS));
+void storm::launch() {
+    // The look is drawn before the particle is taken: scale, then angle.
+    const float scale = random().range(MinS, MaxS);
+    const float angle = wholeDegrees();
+    zx::Ref<zx::Animation> particle = next();
+    show(*particle, angle, scale);
     start(circle(particle));
 }
 
@@ -144,8 +148,11 @@ void slow_bonus::fields(zx::Fields& f) {
         "SpeedMax", SpeedMax)("SpeedMin", SpeedMin);
 }
 
-void slow_bonus::launch(zx::Ref<zx::Animation> particle) {
-    show(*particle, wholeDegrees(), random().range(MinS, MaxS));
+void slow_bonus::launch() {
+    const float scale = random().range(MinS, MaxS);
+    const float angle = wholeDegrees();
+    zx::Ref<zx::Animation> particle = next();
+    show(*particle, angle, scale);
     start(drift(particle));
     start(swing());
 }
@@ -183,7 +190,8 @@ void Armagedon::fields(zx::Fields& f) {
         "coofXDown", coofXDown)("coofY", coofY);
 }
 
-void Armagedon::launch(zx::Ref<zx::Animation> particle) {
+void Armagedon::launch() {
+    zx::Ref<zx::Animation> particle = next();
     zx::Object& o = particle->object();
     o.setActive(true);
     particle->play();

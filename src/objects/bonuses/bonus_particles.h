@@ -24,8 +24,8 @@ public:
 
 protected:
     void listFields(zx::Fields& f);
-    /// Sends out one particle; called every `TimeZ` seconds while the list holds one.
-    virtual void launch(zx::Ref<zx::Animation> particle) = 0;
+    /// Sends out the next particle; called every `TimeZ` seconds while the list holds one.
+    virtual void launch() = 0;
     /// The next particle after the last one used (the first one used is at index 1).
     zx::Ref<zx::Animation> next();
     /// Puts a particle back at rest at the end of the list.
@@ -56,7 +56,7 @@ public:
     float turnSpeed(float r);
 
 protected:
-    void launch(zx::Ref<zx::Animation> particle) override;
+    void launch() override;
 
 private:
     zx::Routine circle(zx::Ref<zx::Animation> particle);
@@ -77,7 +77,7 @@ public:
     void fields(zx::Fields& f) override;
 
 protected:
-    void launch(zx::Ref<zx::Animation> particle) override;
+    void launch() override;
 
 private:
     zx::Routine drift(zx::Ref<zx::Animation> particle);
@@ -99,7 +99,7 @@ public:
     float fallDirection(float x0);
 
 protected:
-    void launch(zx::Ref<zx::Animation> particle) override;
+    void launch() override;
 
 private:
     zx::Routine rise(zx::Ref<zx::Animation> particle);

@@ -71,7 +71,8 @@ void BoostEffect::make() {
     for (int i = 0; i < ParticlesNumber; ++i) {
         zx::Object& copy = zx::engine().instantiate(*_Particle, &object());
         effects::scaleTo(copy, draw(1, 3));
-        copy.setPosition(spawnPoint(draw(0, full_.y / 2)));
+        const zx::Vec2 at = spawnPoint(0);  // its x drawn before the height below
+        copy.setPosition({at.x, at.y + draw(0, full_.y / 2)});
         particles_.emplace_back(&copy);
     }
     particles_.push_back(_Particle);

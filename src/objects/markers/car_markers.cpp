@@ -33,15 +33,6 @@ void showAll(const std::vector<zx::Ref<zx::Object>>& objects, bool on) {
         if (o) o->setActive(on);
 }
 
-zx::Routine showBooster(std::vector<zx::Ref<zx::Object>> boosters) {
-    co_await zx::until([] { return RaceLogic::HasInstance() && RaceLogic::instance().car; });
-    const Car2DController& car = *RaceLogic::instance().car;
-    int type = car.carHolder ? car.carHolder->ChassieType : car.ChassieType;
-    if (type == 4) type = 3;
-    if (type >= 0 && type < int(boosters.size()) && boosters[size_t(type)])
-        boosters[size_t(type)]->setActive(true);
-}
-
 }  // namespace
 
 void MarkerSpawnEnemies::onTriggerEnter(const zx::Contact& contact) {
@@ -115,9 +106,18 @@ void ChassieBoostSwitcher::onTriggerEnter(const zx::Contact& contact) {
     showAll(boosters, false);
     // On the game's own object, so that the choice survives this marker switching off.
     if (Game::exists())
-        Game::instance().start(showBooster(boosters));
+        Game::instance().start(WaitForSet(boosters));
     else
-        start(showBooster(boosters));
+        start(WaitForSet(boosters));
+}
+
+zx::Routine ChassieBoostSwitcher::WaitForSet(std::vector<zx::Ref<zx::Object>> boosters) {
+    co_await zx::until([] { return RaceLogic::HasInstance() && RaceLogic::instance().car; });
+    const Car2DController& car = *RaceLogic::instance().car;
+    int type = car.carHolder ? car.carHolder->ChassieType : car.ChassieType;
+    if (type == 4) type = 3;
+    if (type >= 0 && type < int(boosters.size()) && boosters[size_t(type)])
+        boosters[size_t(type)]->setActive(true);
 }
 
 }  // namespace game

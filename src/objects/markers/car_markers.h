@@ -61,6 +61,10 @@ public:
     void fields(zx::Fields& f) override { f("boosters", boosters)("isActivated", isActivated); }
     void onEnable() override { isActivated = false; }
     void onTriggerEnter(const zx::Contact& contact) override;
+
+private:
+    /// Shows the booster that fits the player car's chassis once the race has the car.
+    static zx::Routine WaitForSet(std::vector<zx::Ref<zx::Object>> boosters);
 };
 
 }  // namespace game

@@ -114,9 +114,15 @@ void MarkerMono::Off() {
 }
 
 zx::Routine MarkerMono::magick() {
-    // The rail lets the car go only at its Off marker; the old safety timer never fired.
+    // Cleared before the timer looks, so the rail lets the car go only at its Off marker.
     chek = false;
+    co_await timer();
+}
+
+zx::Routine MarkerMono::timer() {
     co_await zx::seconds(5);
+    if (chek) Off();
+    chek = false;
 }
 
 // ---- MonoRailRide ----

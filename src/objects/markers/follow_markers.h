@@ -51,6 +51,8 @@ public:
 private:
     zx::Routine collect();
     zx::Routine magick();
+    /// A safety release after 5 s, for a marker whose `chek` is still set by then.
+    zx::Routine timer();
 };
 
 /// The ride of the player's car on a monorail, kept on the car: what boarding changed, so that

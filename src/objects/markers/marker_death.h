@@ -19,7 +19,8 @@ public:
 
     void fields(zx::Fields& f) override {
         f("timeToDeath", timeToDeath)("haveToMoveCamera", haveToMoveCamera)("moveTime", moveTime)(
-            "moveVector", moveVector);
+            "moveVector", moveVector)("wasActivated", wasActivated)("chek", chek)("counter",
+                                                                                  counter);
     }
     void onTriggerEnter(const zx::Contact& contact) override;
     void update() override;

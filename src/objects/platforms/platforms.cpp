@@ -56,7 +56,7 @@ void BreakingPlatform::onCollisionEnter(const zx::Contact& contact) {
 }
 
 void BreakingPlatform::OnHit(float magnitude) {
-    Health -= int(magnitude);
+    Health -= zx::truncSaturate(magnitude);
     HealthCheck();
 }
 

@@ -35,6 +35,14 @@ public:
         int num = 2;
         void fields(zx::Fields& f) { f("scrap", scrap)("num", num); }
     };
+    /// One debris entry of a prop as the level data lists it: which piece, and how many.
+    struct ScrapDynamicObject {
+        static constexpr std::string_view typeName = "ScrapDynamicObject";
+        PoolKind::ScrapDynamic scrap = PoolKind::ScrapDynamic::sc_barrel1;
+        int num = 0;
+        void fields(zx::Fields& f) { f("scrap", scrap)("num", num); }
+        ScrapDynamicObject Clone() const { return *this; }
+    };
     struct Explosion {
         static constexpr std::string_view typeName = "Explosion";
         PoolKind::Explosion exp = PoolKind::Explosion::none;

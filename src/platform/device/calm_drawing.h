@@ -7,9 +7,9 @@ namespace zx {
 class CalmDrawing {
 public:
     /// Seconds without a key, a pointer or a window event before a screen calms down.
-    static constexpr double kCalmAfter = 10;
+    static constexpr double kCalmAfter = 5;
     /// Frames drawn a second while calm.
-    static constexpr double kCalmRate = 10;
+    static constexpr double kCalmRate = 5;
 
     /// The player did something at `now` (seconds on a steady clock).
     void touched(double now) { lastTouch_ = now; }

@@ -222,11 +222,12 @@ uint64_t RenderSystem::fingerprint(const Display& display) const {
 
 void RenderSystem::render() {
     auto* display = engine().findSystem<Display>();
-    if (!drawEachFrame || !display || !display->isOpen()) return;
+    // A frame held back is not even recorded: the window keeps the last picture.
+    if (!drawEachFrame || !drawThisFrame || !display || !display->isOpen()) return;
     record();
     const uint64_t print = fingerprint(*display);
     // The window still shows this picture: drawing it again would only burn time.
-    if (print == onScreen_ || !drawThisFrame) return;
+    if (print == onScreen_) return;
     replay(*display, nullptr);
     display->present();
     onScreen_ = print;

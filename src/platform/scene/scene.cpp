@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace zx {
 
 Object& Scene::create(std::string name) {
@@ -114,6 +118,7 @@ Object* SceneManager::find(std::string_view nameOrPath, bool includeInactive) co
 }
 
 void SceneManager::processQueue() {
+    bool replaced = false;
     // Loads queued by scenes that load now run in this pass too, in order.
     while (!queue_.empty()) {
         Request r = std::move(queue_.front());
@@ -122,8 +127,14 @@ void SceneManager::processQueue() {
             while (Scene* s = sceneNamed(r.name)) doUnload(*s);
             continue;
         }
+        replaced = replaced || r.mode == LoadMode::Single;
         doLoad(r);
     }
+#ifdef __GLIBC__
+    // A screen that went leaves freed memory in holes of the heap and in the pools of the threads
+    // that parsed ahead, which the main loop never allocates from: hand those pages back.
+    if (replaced) malloc_trim(0);
+#endif
 }
 
 void SceneManager::doLoad(const Request& r) {

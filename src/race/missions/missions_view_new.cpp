@@ -127,7 +127,7 @@ void MissionsViewNew::onDisable() {
 }
 
 int MissionsViewNew::GetTime() const {
-    const double since = nowLocal() - parseLocalText(Progress::shop().MissionAdvertTime);
+    const double since = secondsSinceStart(Progress::shop().MissionAdvertTime);
     const double left = double(TimeBetwinMissions) * 60 - std::floor(since) - 1;
     return int(std::clamp(left, -1e9, 1e9));
 }

@@ -38,10 +38,6 @@ constexpr float kRedealDelay = 0.5f;
 /// The marker is tested every so many frames.
 constexpr int kMarkerFrames = 20;
 
-double secondsSince(const std::string& localText) {
-    return nowLocal() - parseLocalText(localText);
-}
-
 }  // namespace
 
 void PickACard::Item::fields(zx::Fields& f) {
@@ -65,7 +61,7 @@ void PickACard::show(const zx::Ref<zx::Button>& b, bool on) {
 }
 
 float PickACard::GetTimeLeft() const {
-    const double left = timeForVideo - secondsSince(Progress::shop().startTimerVideoPickACard);
+    const double left = timeForVideo - secondsSinceStart(Progress::shop().startTimerVideoPickACard);
     return float(std::max(0.0, left));
 }
 
@@ -293,7 +289,8 @@ void SMButton::update() {
     if (++i < kMarkerFrames + 1) return;
     i = 0;
     if (marker)
-        marker->setActive(secondsSince(Progress::shop().startTimerVideoPickACard) > idleSeconds);
+        marker->setActive(secondsSinceStart(Progress::shop().startTimerVideoPickACard) >
+                          idleSeconds);
 }
 
 }  // namespace game

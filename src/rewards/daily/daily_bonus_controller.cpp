@@ -70,7 +70,7 @@ int DailyBonusController::pageStart(int day) {
 
 void DailyBonusController::onEnable() {
     save::Levels& levels = Progress::levels();
-    const double elapsed = std::trunc(nowLocal() - parseLocalText(levels.DailyTakeDate));
+    const double elapsed = std::trunc(secondsSinceStart(levels.DailyTakeDate));
     if (elapsed < daySeconds && levels.DailyCurrentGetDay != 1) {
         if (ContainerObj) ContainerObj->setActive(false);
         _videoWached = false;

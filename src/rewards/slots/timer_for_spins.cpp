@@ -21,10 +21,6 @@ ZX_COMPONENT(TimerForVideo);
 
 namespace {
 
-double secondsSince(const std::string& localText) {
-    return nowLocal() - parseLocalText(localText);
-}
-
 float timeLeft(float length, double elapsed) {
     const double left = double(length) - elapsed;
     return float(std::clamp(left, 0.0, double(std::numeric_limits<float>::max())));
@@ -51,7 +47,7 @@ void TimerForSpins::CraftItem() {
 }
 
 double TimerForSpins::GetTimeElapsed() const {
-    return secondsSince(Progress::shop().startSpinTime);
+    return secondsSinceStart(Progress::shop().startSpinTime);
 }
 
 float TimerForSpins::GetTimeLeft() const {
@@ -91,7 +87,7 @@ void TimerForVideo::startTimerForVideo() {
 }
 
 double TimerForVideo::GetTimeElapsed() const {
-    return secondsSince(Progress::shop().startTimerVideoSM);
+    return secondsSinceStart(Progress::shop().startTimerVideoSM);
 }
 
 float TimerForVideo::GetTimeLeft() const {

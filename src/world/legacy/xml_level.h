@@ -86,14 +86,8 @@ struct StaticObjectNode {
     StaticObjectNode Clone() const { return *this; }
 };
 
-/// One debris entry of a prop: a debris kind by name ("sc_barrel1") and how many.
-struct ScrapDynamicObject {
-    static constexpr std::string_view typeName = "ScrapDynamicObject";
-    std::string scrap;
-    int num = 0;
-    void fields(zx::Fields& f) { f("scrap", scrap)("num", num); }
-    ScrapDynamicObject Clone() const { return *this; }
-};
+/// One debris entry of a prop, written with the piece's name ("sc_barrel1").
+using ScrapDynamicObject = ObjectActor::ScrapDynamicObject;
 
 struct DynamicObjectNode {
     static constexpr std::string_view typeName = "DynamicObjectNode";

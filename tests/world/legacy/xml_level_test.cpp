@@ -82,16 +82,18 @@ TEST_F(XmlLevel, AWrittenLevelReadsBackTheSame) {
     DynamicObjectNode prop;
     prop.position = {3, 4, 30};
     prop.collider = Collider("PolygonCollider2D", {{0, 0}, {1, 0}, {0, 1}});
-    prop.scrapList.push_back({"sc_barrel1", 2});
+    prop.scrapList.push_back({PoolKind::ScrapDynamic::sc_boxes3, 2});
     level.l_dynamic.push_back(prop);
     level.finishPosition = 140;
     const std::string text = XML::Serialize(level);
     EXPECT_NE(text.find("<Vector2>"), std::string::npos) << "outline points are Vector2 items";
-    EXPECT_NE(text.find("<ScrapDynamicObject>"), std::string::npos);
+    EXPECT_NE(text.find("<scrap>sc_boxes3</scrap>"), std::string::npos)
+        << "a debris piece is written by its name";
     const LevelNode back = XML::Deserialize<LevelNode>(text);
     ASSERT_EQ(back.l_dynamic.size(), 1u);
     EXPECT_EQ(back.l_dynamic[0].collider->vertices.size(), 3u);
     EXPECT_EQ(back.l_dynamic[0].position.z, 30);
+    EXPECT_EQ(back.l_dynamic[0].scrapList.at(0).scrap, PoolKind::ScrapDynamic::sc_boxes3);
     EXPECT_EQ(back.l_ground[0].P3, zx::Vec2(8, 1));
     EXPECT_EQ(back.finishPosition, 140);
 }
@@ -100,7 +102,7 @@ TEST_F(XmlLevel, AChangedCloneLeavesTheRecordReadAsItWas) {
     LevelNode level;
     level.l_ai.push_back({false, 1, {5, 0, 0}});
     level.l_dynamic.push_back({});
-    level.l_dynamic[0].scrapList.push_back({"sc_box1", 1});
+    level.l_dynamic[0].scrapList.push_back({PoolKind::ScrapDynamic::sc_boxes1, 1});
     LevelNode copy = level.Clone();
     copy.l_ai[0].type = 3;
     copy.l_dynamic[0].scrapList[0].num = 9;
