@@ -21,6 +21,7 @@ class Text;
 namespace game {
 
 class GetCoinAndFuel;
+class ActiveSlotMashine;
 class InventoryPanel;
 class LabView;
 
@@ -43,6 +44,8 @@ public:
     zx::Ref<zx::Object> SlotMachine;
     /// The opener of the rubies-and-fuel window; without one the race flow's opener serves.
     zx::Ref<GetCoinAndFuel> PanelRealMoney;
+    /// The opener of the card-pick scene, the first time the card-pick button is pressed.
+    zx::Ref<ActiveSlotMashine> PanelSlotMashine;
     /// Optional: the crafting materials that the inventory button shows and hides.
     zx::Ref<InventoryPanel> inventoryPanel;
     /// In the garage: its first entry closes its panes before a window opens over them.
@@ -62,6 +65,8 @@ public:
     void update() override;
 
     void RubyAndFuel();
+    /// Whether some encyclopedia entry has the kills for its reward, not yet taken.
+    static bool IsMonstroRewardWaiting();
     void SetEnergy(int energy);
     void OnNotEnoughtMoney(bool money);
     void OpenShopAction() { OnButtonShopClick(); }
