@@ -1,6 +1,6 @@
-// The strip at the top of the level map and the garage: rubies, fuel (or the infinite-fuel sign)
-// with the time to the next unit, the plus button of the rubies-and-fuel window and the menu
-// buttons; and the process-wide refresh point of every money read-out.
+// The strip at the top of the level map and the garage: rubies, fuel (or the infinite-fuel sign),
+// the plus button of the rubies-and-fuel window, the menu buttons and the encyclopedia's reward
+// marker; and the process-wide refresh point of every money read-out.
 #pragma once
 
 #include "platform/scene/component.h"
