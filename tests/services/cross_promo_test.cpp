@@ -7,6 +7,7 @@
 #include "platform/storage/temp_folder.h"
 #include "services/promotion/config_results_cross.h"
 #include "services/promotion/cross_promo_widgets.h"
+#include "services/promotion/plugin_andoid_cross_promo.h"
 #include "services/services_fixture.h"
 
 #include <atomic>
@@ -46,9 +47,9 @@ TEST(CrossPromoDraw, BothEndsOfARangeBelongToTheEntry) {
 }
 
 struct CrossPromoTest : ServicesTest {
-    void settings(const std::string& weightsAddress) {
+    void settings(const std::string& configService) {
         std::ofstream(folder.path() / "services.yaml")
-            << "crossPromotion:\n  weightsAddress: \"" << weightsAddress << "\"\n";
+            << "crossPromotion:\n  configService: \"" << configService << "\"\n";
         auto s = std::make_unique<zx::ServiceSettings>();
         s->load(folder.path());
         engine.addSystem(std::move(s));
@@ -71,9 +72,11 @@ TEST_F(CrossPromoTest, TheDownloadedWeightsDecideAndTheFirstShowComesOnce) {
     zx::test::TestServer server([](const std::string&) {
         return zx::test::TestServer::reply(R"({"ZBX1": 0, "ZBX4": 100, "FirstShow": "ZBX1"})");
     });
-    settings(server.url("/promo/header-weights.json"));
+    settings(server.url("/"));
     ConfigResultsCross& cross = download();
     EXPECT_EQ(weights(cross.listPercents), (Weights{{"ZBX1", 0}, {"ZBX4", 100}}));
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_TRUE(server.requests()[0].starts_with("GET /promo/header-weights.json "));
     EXPECT_TRUE(Progress::settings().showFirstCrossPromo);
     EXPECT_EQ(cross.GetRandomGameName(), "ZBX1");  // its weight is 0, and it still comes first
     EXPECT_FALSE(Progress::settings().showFirstCrossPromo);
@@ -93,7 +96,7 @@ TEST_F(CrossPromoTest, TruncatedWronglyTypedAndOversizedRepliesGiveNoWeights) {
     zx::test::TestServer server([&](const std::string&) {
         return zx::test::TestServer::reply(replies[std::min(next.load(), replies.size() - 1)]);
     });
-    settings(server.url("/w.json"));
+    settings(server.url(""));
     ConfigResultsCross& cross = ConfigResultsCross::instance();
     Progress::settings().showFirstCrossPromo = false;
     for (; next < replies.size(); ++next) {
@@ -139,6 +142,33 @@ TEST_F(CrossPromoTest, TilesShowFromLevelFourAndAOneTileListEnds) {
         EXPECT_EQ(o.activeSelf(), level == 4);
         EXPECT_EQ(only.activeInHierarchy(), level == 4);
     }
+}
+
+TEST_F(CrossPromoTest, ThePluginAlternatesAtShowRateOneAndShowsOnlyAReadyVideo) {
+    using Plugin = PluginAndoidCrossPromo;
+    std::vector<bool> shown;  // true for an interstitial
+    bool interstitial = false;
+    Plugin::plugin = {};
+    Plugin::plugin.ShowRate = 1;
+    Plugin::plugin.IsReadyVideo = true;
+    Plugin::plugin.setInterstitial = [&](bool inter) { interstitial = inter; };
+    Plugin::plugin.show = [&] { shown.push_back(interstitial); };
+    Plugin& cross = Plugin::Instance();
+    EXPECT_EQ((std::vector{cross.ShowInterShowRate(), cross.ShowInterShowRate(),
+                           cross.ShowRewardShowRate(), cross.ShowRewardShowRate()}),
+              (std::vector{false, true, false, true}));
+    EXPECT_EQ(shown, (std::vector{true, false}));
+    // A request that finds no video ready still starts the count again.
+    Plugin::plugin.IsReadyVideo = false;
+    EXPECT_FALSE(cross.ShowInterShowRate());
+    EXPECT_FALSE(cross.ShowInterShowRate());
+    EXPECT_EQ(cross.currentshowRate, 0);
+    EXPECT_EQ(zx::log::errorCount(), 0);
+    cross.Show();
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(zx::log::errorCount(), 1);  // "Dont Load video"
+    zx::log::resetErrorCount();
+    Plugin::plugin = {};
 }
 
 TEST(CrossPromoScale, FallsInAStraightLineFromWideToNarrow) {
