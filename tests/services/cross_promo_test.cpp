@@ -1,6 +1,7 @@
 // Cross-promotion: the weights document read whole, the weighted draw with both ends of a range
 // inclusive, the first-show game, headers chosen within bounds and the promo tiles.
 #include "core/save/progress.h"
+#include "platform/device/url_opener.h"
 #include "platform/net/http_client.h"
 #include "platform/net/test_server.h"
 #include "platform/storage/service_settings.h"
@@ -47,9 +48,10 @@ TEST(CrossPromoDraw, BothEndsOfARangeBelongToTheEntry) {
 }
 
 struct CrossPromoTest : ServicesTest {
-    void settings(const std::string& configService) {
+    void settings(const std::string& configService, const std::string& more = "") {
         std::ofstream(folder.path() / "services.yaml")
-            << "crossPromotion:\n  configService: \"" << configService << "\"\n";
+            << "crossPromotion:\n  configService: \"" << configService << "\"\n"
+            << more;
         auto s = std::make_unique<zx::ServiceSettings>();
         s->load(folder.path());
         engine.addSystem(std::move(s));
@@ -127,6 +129,26 @@ TEST_F(CrossPromoTest, HeadersAreChosenWithinTheScreensHeaders) {
     EXPECT_EQ(c.headerFor("ZBX5"), 4u);
     for (const char* none : {"ZBX9", "ZBX0", "ZBX-1", "ZBX", "ZBXx", "ZBX99999999999999"})
         EXPECT_EQ(c.headerFor(none), std::nullopt) << none;
+}
+
+TEST_F(CrossPromoTest, AHeaderOpensItsOwnAddressOrItsGamesStorePage) {
+    settings("", "  links:\n    zbx3: \"https://store.test/zbx3\"\n");
+    std::vector<std::string> opened;
+    zx::setUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    zx::Object& panel = engine.scenes().active()->create("Header");
+    CrossPromoUIController& c = panel.add<CrossPromoUIController>();
+    for (const char* link : {"", "", "", "https://own.test/4", ""})
+        c.headers.push_back({zx::Ref<zx::Object>(&panel.addChild("H")), "", link});
+    for (const size_t chosen : {2u, 3u, 4u}) {
+        c.selectGame = chosen;
+        c.CrossPromoPress();
+    }
+    zx::setUrlOpener({});
+    // The fifth game has no page set: nothing opens.
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://store.test/zbx3", "https://own.test/4"}));
 }
 
 TEST_F(CrossPromoTest, TilesShowFromLevelFourAndAOneTileListEnds) {
