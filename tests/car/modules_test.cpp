@@ -152,23 +152,33 @@ TEST_F(CarTest, EngineKeepsItsLastDirectionWhenDisabledAndDrivesFourWheels) {
     EXPECT_EQ(engine.MaxSpeed, 100000);
 }
 
-// Standing on its rear wheels, the player's car would be held up by its own torque: the engine
-// eases off past a nose-up tilt, whichever way it drives; nose-down, and enemy cars, keep it all.
+// Standing on its rear wheel, the player's car would be held up by its own torque: the engine
+// eases off past a nose-up tilt, whichever way it drives, while that wheel is on something. In the
+// air, nose-down, and on enemy cars it keeps it all.
 TEST_F(CarTest, EngineEasesOffWhenThePlayersCarStandsNoseUp) {
     struct Case {
         float tilt, direction;
-        bool enemy;
+        bool enemy, onGround;
         float share;  // of the spin a level car's engine gives
     };
     const Case cases[] = {
-        {0, 1, false, 1},   {30, 1, false, 1},   {-30, -1, false, 1}, {52.5f, 1, false, 0.5f},
-        {80, 1, false, 0},  {-80, -1, false, 0}, {80, -1, false, 1},  {-80, 1, false, 1},
-        {440, 1, false, 0}, {80, 1, true, 1},
+        {0, 1, false, true, 1},        {30, 1, false, true, 1},  {-30, -1, false, true, 1},
+        {52.5f, 1, false, true, 0.5f}, {80, 1, false, true, 0},  {-80, -1, false, true, 0},
+        {80, -1, false, true, 1},      {-80, 1, false, true, 1}, {440, 1, false, true, 0},
+        {80, 1, true, true, 1},        {80, 1, false, false, 1}, {-80, -1, false, false, 1},
     };
-    // The spin the wheel gains in a fifth of a second, on a car at `tilt`.
+    // The spin the wheel gains in a fifth of a second, on a car at `tilt`, its wheel resting on a
+    // slab without friction or hanging in the air.
     auto spin = [this](const Case& c) {
         Rig r = rig(scene(), 1);
         r.root->setRotation(c.tilt);
+        zx::Object& slab = scene().create("Slab");
+        if (c.onGround) {
+            auto& box = slab.add<zx::BoxCollider>();
+            box.setSize({1.0f, 1.0f});
+            box.setMaterial({"Ice", 0.0f, 0.0f});
+            slab.setPosition(r.wheels[0]->object().position() - zx::Vec2(0.0f, 0.88f));
+        }
         auto& drive = r.root->add<Car2DEngineModuleBase>();
         drive.MaxSpeed = 100000;
         drive.Torque = 5;
@@ -179,16 +189,19 @@ TEST_F(CarTest, EngineEasesOffWhenThePlayersCarStandsNoseUp) {
         drive.setModuleEnabled(true);
         drive.Move(c.direction);
         run(0.2);
+        EXPECT_EQ(r.wheels[0]->isTouching(), c.onGround);
         const float w = std::abs(r.wheels[0]->angularVelocity());
         r.root->destroy();
+        slab.destroy();
         engine.frame();
         return w;
     };
     const float level = spin(cases[0]);
     ASSERT_GT(level, 1.0f);
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "tilt " << c.tilt << ", direction " << c.direction
-                                          << (c.enemy ? ", enemy" : ""));
+        SCOPED_TRACE(::testing::Message()
+                     << "tilt " << c.tilt << ", direction " << c.direction
+                     << (c.enemy ? ", enemy" : "") << (c.onGround ? "" : ", in the air"));
         EXPECT_NEAR(spin(c), c.share * level, 0.1f * level);
     }
 }

@@ -54,7 +54,20 @@ float Car2DEngineModuleBase::wheelieGrip(float direction) const {
     // Counter-clockwise is nose-up for a car driving right, clockwise for one driving left.
     const float noseUp = std::remainder(body->rotation(), 360.0f) * (direction > 0 ? 1.0f : -1.0f);
     const float over = (noseUp - kWheelieTilt) / (kWheelieCutOff - kWheelieTilt);
-    return 1.0f - std::clamp(over, 0.0f, 1.0f);
+    if (over <= 0.0f) return 1.0f;
+    // Only a car standing on its tail is held up by its torque: in the air the engine gives it all.
+    const zx::Body* tail = lowestWheel();
+    if (!tail || !tail->isTouching()) return 1.0f;
+    return 1.0f - std::min(over, 1.0f);
+}
+
+const zx::Body* Car2DEngineModuleBase::lowestWheel() const {
+    const zx::Body* lowest = nullptr;
+    for (size_t i = 0; i < Wheels.size() && i < kDrivenWheels; ++i) {
+        const zx::Body* wheel = Wheels[i].get();
+        if (wheel && (!lowest || wheel->position().y < lowest->position().y)) lowest = wheel;
+    }
+    return lowest;
 }
 
 // Disabling the module only stops Move from changing the direction: the last one keeps driving.

@@ -25,7 +25,8 @@ public:
 
     /// At most this many wheels are driven.
     static constexpr size_t kDrivenWheels = 4;
-    /// Nose-up tilt, degrees, past which the player's engine eases off, and where it gives none.
+    /// Nose-up tilt, degrees, past which the player's engine eases off while its rear wheel is on
+    /// something, and where it gives none.
     static constexpr float kWheelieTilt = 40.0f;
     static constexpr float kWheelieCutOff = 65.0f;
 
@@ -53,8 +54,10 @@ private:
     zx::Routine difficultyStep();
     void refreshSpeed();
     /// The share of its torque the engine gives when driving `direction`: less the further the
-    /// player's car stands nose-up past `kWheelieTilt`.
+    /// player's car stands nose-up past `kWheelieTilt` on its rear wheel.
     float wheelieGrip(float direction) const;
+    /// The driven wheel nearest the ground: the one a car standing nose-up rests on.
+    const zx::Body* lowestWheel() const;
 
     float direction_ = 0;
 };

@@ -267,6 +267,17 @@ void Body::addTorque(float torque, ForceMode mode) {
         body_->ApplyAngularImpulse(torque, true);
 }
 
+bool Body::isTouching() const {
+    if (!body_) return false;
+    for (const b2ContactEdge* e = body_->GetContactList(); e; e = e->next) {
+        const b2Contact* c = e->contact;
+        if (c->IsTouching() && c->IsEnabled() && !c->GetFixtureA()->IsSensor() &&
+            !c->GetFixtureB()->IsSensor())
+            return true;
+    }
+    return false;
+}
+
 bool Body::awakeNow() const {
     return body_ && body_->IsAwake();
 }

@@ -80,6 +80,10 @@ public:
     void addForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode mode = ForceMode::Force);
     void addTorque(float torque, ForceMode mode = ForceMode::Force);
 
+    /// Whether a solid collider of this body touched a solid one of something else in the last
+    /// step; triggers and contacts switched off for the step do not count.
+    bool isTouching() const;
+
     bool awakeNow() const;
     void wakeUp();
     void sleep();

@@ -212,4 +212,27 @@ TEST_F(ContactTest, LayersThatDoNotCollidePassThrough) {
     EXPECT_NEAR(a.position().y, 0.5f, 0.05f) << "a layer change is taken up at once";
 }
 
+// A body touches what holds it up, not a trigger it passes through nor the air it falls in.
+TEST_F(ContactTest, ABodyTouchesWhatItRestsOn) {
+    floor();
+    Object& zone = scene().create("Zone");
+    zone.setPosition({0.0f, 3.0f});
+    auto& area = zone.add<BoxCollider>();
+    area.setSize({4.0f, 1.0f});
+    area.setTrigger(true);
+    Object& rock = box("Rock", {0.0f, 6.0f}, Vec2(0.5f));
+    const Body& body = *rock.get<Body>();
+    bool touchedInFlight = false;
+    while (body.position().y > 1.0f) {
+        engine.frame();
+        touchedInFlight |= body.isTouching();
+    }
+    EXPECT_FALSE(touchedInFlight) << "falling through the trigger";
+    run(0.5);
+    EXPECT_TRUE(body.isTouching()) << "resting on the floor";
+    rock.setPosition({0.0f, 6.0f});
+    run(0.05);
+    EXPECT_FALSE(body.isTouching()) << "lifted off";
+}
+
 }  // namespace

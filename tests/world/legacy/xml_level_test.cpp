@@ -256,7 +256,7 @@ TEST_F(XmlLevel, TheShippedLevelBuildsAndStreamsItsGroundAroundTheCamera) {
     EXPECT_TRUE(called);
     ASSERT_TRUE(builder.groundActivator);
     EXPECT_FALSE(builder.groundActivator->active.empty());
-    EXPECT_EQ(builder.levelNodeInput->l_ground.size(), 19u);
+    EXPECT_EQ(builder.levelNodeInput->l_ground.size(), 20u);
     EXPECT_EQ(zx::log::errorCount(), 0);
 }
 

@@ -1,6 +1,8 @@
-// The ground tools' scene: the roads its buttons lay stay on the islands' tops, and its car drives
-// over everything, with the hills as they are, shorter or longer, to the cliff at the end, where it
-// stops instead of falling off the world.
+// The scenes off the player's road whose car drives by itself, run as a player sees them. In the
+// ground tools' scene the roads its buttons lay stay on the islands' tops, and its car drives over
+// everything, with the hills as they are, shorter or longer, to the cliff at the end; in the XML
+// level the car drives past the finish to the cliff there, as the nitro run's buggy and the ghost
+// run's car do at the end of their road. No car falls off the world.
 #include "car/car2d_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
@@ -20,12 +22,14 @@
 namespace game {
 namespace {
 
-struct TerrainToolsScene : zx::testing::SceneTest {
-    TerrainToolsScene() {
+struct SceneDrive : zx::testing::SceneTest {
+    SceneDrive() {
         engine.system<zx::Resources>();
         engine.system<zx::PhysicsWorld>();
         zx::loadBakedArt(engine.system<zx::TextureStore>());
-        engine.scenes().load("TerrainTools");
+    }
+    void open(const char* name) {
+        engine.scenes().load(name);
         engine.frame();
     }
     /// The islands of the scene, without the roads laid on them.
@@ -45,9 +49,19 @@ struct TerrainToolsScene : zx::testing::SceneTest {
     void run(double seconds) {
         for (int f = 0; f < int(seconds * 60); ++f) engine.frame();
     }
+    /// Runs the scene while its car drives; the car's lowest height on the way.
+    float driveFor(zx::Object& car, int seconds) {
+        float lowest = car.position().y;
+        for (int second = 0; second < seconds; ++second) {
+            run(1);
+            lowest = std::min(lowest, car.position().y);
+        }
+        return lowest;
+    }
 };
 
-TEST_F(TerrainToolsScene, TheRoadsRunAlongTheIslandsTopsAndNotDownTheirSides) {
+TEST_F(SceneDrive, TheGroundToolsRoadsRunAlongTheIslandsTopsAndNotDownTheirSides) {
+    open("TerrainTools");
     buildRoads();
     for (Island* i : islands()) {
         SCOPED_TRACE(i->object().name());
@@ -68,7 +82,7 @@ TEST_F(TerrainToolsScene, TheRoadsRunAlongTheIslandsTopsAndNotDownTheirSides) {
     }
 }
 
-TEST_F(TerrainToolsScene, TheCarCrossesTheIslandsAndStopsAtTheCliffWhateverTheHills) {
+TEST_F(SceneDrive, TheGroundToolsCarCrossesTheIslandsAndStopsAtTheCliffWhateverTheHills) {
     struct Case {
         const char* hills;
         void (GroundSegmentTuner::*tool)();
@@ -77,20 +91,33 @@ TEST_F(TerrainToolsScene, TheCarCrossesTheIslandsAndStopsAtTheCliffWhateverTheHi
          {Case{"as they are", nullptr}, Case{"lower", &GroundSegmentTuner::DecreaseSegments},
           Case{"higher", &GroundSegmentTuner::IncreaseSegments}}) {
         SCOPED_TRACE(c.hills);
-        engine.scenes().load("TerrainTools");
-        engine.frame();
+        open("TerrainTools");
         if (c.tool) (scene().findRoot("Hills")->get<GroundSegmentTuner>()->*c.tool)();
         buildRoads();
         auto* car = scene().findRoot("PlayerCar");
         ASSERT_TRUE(car);
-        float lowest = car->position().y;
-        for (int second = 0; second < 30; ++second) {
-            run(1);
-            lowest = std::min(lowest, car->position().y);
-        }
-        EXPECT_GT(lowest, -3) << "the car never drops below the ground";
+        EXPECT_GT(driveFor(*car, 30), -3) << "the car never drops below the ground";
         EXPECT_GT(car->position().x, 88) << "it has crossed the last island";
         EXPECT_LT(car->position().x, 96) << "and stands before the cliff";
+    }
+}
+
+TEST_F(SceneDrive, TheXmlLevelTheNitroRunAndTheGhostRunEndAtACliffWhereTheCarStops) {
+    struct Case {
+        const char* scene;
+        const char* car;
+        float past, cliff;  ///< The x the car gets beyond, and where the cliff stands.
+    };
+    for (const Case c :
+         {Case{"XmlLevel", "PlayerCar", 141, 196}, Case{"NitroRun", "Buggy", 178, 190},
+          Case{"GhostRun", "PlayerCar", 178, 190}}) {
+        SCOPED_TRACE(c.scene);
+        open(c.scene);
+        auto* car = scene().findRoot(c.car);
+        ASSERT_TRUE(car);
+        EXPECT_GT(driveFor(*car, 60), -3) << "the car never drops below the ground";
+        EXPECT_GT(car->position().x, c.past) << "it has come to the end of the road";
+        EXPECT_LT(car->position().x, c.cliff) << "and stands before the cliff";
     }
 }
 
