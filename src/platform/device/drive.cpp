@@ -4,8 +4,10 @@
 #include "platform/device/log.h"
 
 #include <unistd.h>
+#include <cmath>
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 
@@ -164,7 +166,7 @@ void Driver::runFrames(long long frames) {
 
 DriveResult Driver::runUntil(const std::function<bool()>& holds, double limit,
                              std::string_view what) {
-    const long long frames = (long long)(limit / Time::kFrame + 0.5);
+    const long long frames = std::llround(limit / Time::kFrame);
     for (long long i = 0; i <= frames; ++i) {
         if (holds()) return {};
         if (!app_->running()) return DriveResult::fail("the game quit");

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <map>
 #include <stdexcept>
@@ -199,7 +200,7 @@ void Engine::frame() {
 }
 
 void Engine::run(double seconds) {
-    const long long frames = (long long)(seconds / Time::kFrame + 0.5);
+    const long long frames = std::llround(seconds / Time::kFrame);
     for (long long i = 0; i < frames && !quit_; ++i) frame();
 }
 

@@ -111,7 +111,7 @@ std::optional<DateTime> DateTime::fromParts(int year, int month, int day, int ho
         second < 0 || second > 59 || ticks < 0 || ticks >= kTicksPerSecond)
         return std::nullopt;
     const int64_t days = daysFromCivil(year, month, day) + kUnixEpochDays;
-    const int64_t seconds = int64_t(hour) * 3600 + minute * 60 + second;
+    const int64_t seconds = int64_t(hour) * 3600 + int64_t(minute) * 60 + second;
     return DateTime(days * kTicksPerDay + seconds * kTicksPerSecond + ticks, kind);
 }
 
@@ -157,7 +157,8 @@ DateTime DateTime::date() const {
 DateTime DateTime::addSeconds(double seconds) const {
     // Whole seconds and the fraction apart: ticks of today's dates are past a double's exact
     // integers.
-    constexpr double kRangeSeconds = double(kMaxTicks / kTicksPerSecond) + 1;
+    constexpr int64_t kRangeWhole = kMaxTicks / kTicksPerSecond;
+    constexpr double kRangeSeconds = double(kRangeWhole) + 1;
     const double whole = std::floor(std::clamp(seconds, -kRangeSeconds, kRangeSeconds));
     const int64_t delta = int64_t(whole) * kTicksPerSecond +
                           std::llround((seconds - whole) * double(kTicksPerSecond));

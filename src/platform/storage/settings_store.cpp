@@ -83,7 +83,13 @@ bool moveAside(const std::filesystem::path& file) {
 SettingsStore::SettingsStore() = default;
 
 SettingsStore::~SettingsStore() {
-    close();
+    // Nothing may leave a destructor: a last commit that fails is told, and the store shuts.
+    try {
+        close();
+    } catch (const std::exception& e) {
+        log::error("the settings could not be written on closing: {}", e.what());
+        closeDb();
+    }
 }
 
 std::optional<std::string> SettingsStore::open(const std::filesystem::path& folder) {

@@ -7,6 +7,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -262,26 +263,29 @@ void blit(SDL_Surface* run, int x0, int y0, RenderedText& out) {
     for (int y = 0; y < rgba->h; ++y) {
         const int ty = y0 + y;
         if (ty < 0 || ty >= out.height) continue;
-        const auto* row = reinterpret_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        const auto* row =
+            reinterpret_cast<const uint8_t*>(rgba->pixels) + ptrdiff_t(y) * rgba->pitch;
         for (int x = 0; x < rgba->w; ++x) {
             const int tx = x0 + x;
             if (tx < 0 || tx >= out.width) continue;
-            const uint8_t* s = row + x * 4;
-            const float sa = s[3] / 255.0f;
+            const uint8_t* s = row + ptrdiff_t(x) * 4;
+            const float sa = float(s[3]) / 255.0f;
             if (sa <= 0.0f) continue;
-            auto* d = reinterpret_cast<uint8_t*>(&out.pixels[size_t(ty * out.width + tx)]);
-            const float da = d[3] / 255.0f;
+            auto* d = reinterpret_cast<uint8_t*>(
+                &out.pixels[size_t(ty) * size_t(out.width) + size_t(tx)]);
+            const float da = float(d[3]) / 255.0f;
             const float a = sa + da * (1.0f - sa);
             for (int k = 0; k < 3; ++k)
-                d[k] = uint8_t((s[k] * sa + d[k] * da * (1.0f - sa)) / a + 0.5f);
-            d[3] = uint8_t(a * 255.0f + 0.5f);
+                d[k] =
+                    uint8_t(std::lround((float(s[k]) * sa + float(d[k]) * da * (1.0f - sa)) / a));
+            d[3] = uint8_t(std::lround(a * 255.0f));
         }
     }
     SDL_FreeSurface(rgba);
 }
 
 SDL_Color sdlColor(const Color& c) {
-    auto ch = [](float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    auto ch = [](float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     return {ch(c.r), ch(c.g), ch(c.b), 255};
 }
 

@@ -89,7 +89,7 @@ std::vector<std::vector<Vec2>> Image::fillPolygons(const Rect& r, FillMethod met
         std::vector<Vec2> piece{centre, map(squareEdge(a))};
         // Corners of the square lie at odd multiples of 45 degrees.
         for (int k = -8; k <= 8; ++k) {
-            const float corner = kPi / 4 + k * kPi / 2;
+            const float corner = kPi / 4 + float(k) * kPi / 2;
             if (corner > a + 1e-6f && corner < b - 1e-6f) piece.push_back(map(squareEdge(corner)));
         }
         piece.push_back(map(squareEdge(b)));

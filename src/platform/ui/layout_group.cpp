@@ -103,12 +103,13 @@ void GridLayout::arrange() {
     const int n = int(kids.size());
     const int cols = std::min(perRow, n);
     const int rows = (n + perRow - 1) / perRow;
-    const Vec2 block{cols * cellSize.x + (cols - 1) * spacing.x,
-                     rows * cellSize.y + (rows - 1) * spacing.y};
+    const Vec2 block{float(cols) * cellSize.x + float(cols - 1) * spacing.x,
+                     float(rows) * cellSize.y + float(rows - 1) * spacing.y};
     if (fitToChildren) fit(block, false, true);
     const Vec2 start = alignedStart(block);
     for (int i = 0; i < n; ++i) {
-        const Vec2 cell{float(i % perRow), float(i / perRow)};
+        const int column = i % perRow, row = i / perRow;
+        const Vec2 cell{float(column), float(row)};
         place(*kids[size_t(i)], start + cell * (cellSize + spacing), cellSize);
     }
 }
