@@ -80,13 +80,14 @@ bool loadAtlas(TextureStore& store, const std::string& sheetPath) {
                 return fail("a sprite needs a name, page, region, scale, pivot and border");
             if (page < 0 || page >= int(pages.size())) return fail("sprite on an unknown page");
             const Texture* t = pages[size_t(page)];
-            if (x < 0 || y < 0 || x + f.size.x > t->width() || y + f.size.y > t->height() ||
+            const Vec2 pageSize{float(t->width()), float(t->height())};
+            if (x < 0 || y < 0 || x + f.size.x > pageSize.x || y + f.size.y > pageSize.y ||
                 f.pixelsPerUnit <= 0)
                 return fail(fmt::format("sprite '{}' lies outside its page", name));
             f.name = atlas + "/" + name;
             f.texture = t;
-            f.uvMin = {x / t->width(), y / t->height()};
-            f.uvMax = {(x + f.size.x) / t->width(), (y + f.size.y) / t->height()};
+            f.uvMin = Vec2{x, y} / pageSize;
+            f.uvMax = (Vec2{x, y} + f.size) / pageSize;
             frames.push_back(std::move(f));
         } else {
             return fail(fmt::format("unknown entry '{}'", kind));

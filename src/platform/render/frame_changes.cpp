@@ -21,7 +21,7 @@ bool sameStep(const Step& a, const Step& b) {
 
 /// Past this many cells the middles of two frames are not aligned step by step but taken as
 /// changed whole.
-constexpr size_t kMostAlignCells = 64 * 1024;
+constexpr size_t kMostAlignCells = size_t(64) * 1024;
 
 /// Pairs the steps that both frames draw alike in the same order, and calls `differs` with each
 /// step that is not paired (the old frame's first, the new frame's second, the other null). The

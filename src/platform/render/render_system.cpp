@@ -259,7 +259,7 @@ void RenderSystem::describe(const Display& display, FramePicture& picture) const
             d.add(batch.blend);
             Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
             for (int k = 0; k < piece.indexCount; ++k) {
-                const Vertex& v = vertices[indices[size_t(piece.firstIndex + k)]];
+                const Vertex& v = vertices[indices[size_t(piece.firstIndex) + size_t(k)]];
                 d.add(v);
                 const Vec2 p = pass.toPixels.apply(v.position);
                 box.min = glm::min(box.min, p);

@@ -16,8 +16,9 @@
 
 namespace zx::yaml {
 
-/// A parsed file: its root node, or the problem that stopped the parse.
-struct Document {
+/// A parsed file: its root node, or the problem that stopped the parse. A node's assignment may
+/// throw, and so may a document's: documents are returned, never assigned over.
+struct Document {      // NOLINT(bugprone-exception-escape)
     std::string file;  ///< Path as shown in messages (relative to the assets folder).
     YAML::Node root;
     std::optional<LoadProblem> error;
