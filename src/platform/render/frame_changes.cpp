@@ -119,6 +119,19 @@ void FramePicture::clear() {
     targets.clear();
 }
 
+bool FramePicture::sameAs(const FramePicture& other) const {
+    if (size != other.size || steps.size() != other.steps.size() ||
+        targets.size() != other.targets.size())
+        return false;
+    for (size_t i = 0; i < targets.size(); ++i)
+        if (targets[i].texture != other.targets[i].texture ||
+            targets[i].digest != other.targets[i].digest)
+            return false;
+    for (size_t i = 0; i < steps.size(); ++i)
+        if (!sameStep(steps[i], other.steps[i])) return false;
+    return true;
+}
+
 float FrameChanges::share(glm::ivec2 size) const {
     if (whole) return 1.0f;
     const float screen = float(size.x) * float(size.y);

@@ -43,6 +43,8 @@ struct FramePicture {
     std::vector<Target> targets;
 
     void clear();
+    /// Whether both draw the same pixels the same way.
+    bool sameAs(const FramePicture& other) const;
 };
 
 /// What must be drawn again to turn the picture `before` into the picture `now`.

@@ -277,12 +277,13 @@ void RenderSystem::render() {
     if (!drawEachFrame || !drawThisFrame || !display || !display->isOpen()) return;
     record();
     describe(*display, recorded_);
-    FrameChanges changes;
-    changes.whole = !onScreenKnown_;
-    if (onScreenKnown_) changes = FrameChanges::compare(onScreen_, recorded_);
     // The window still shows this picture: drawing it again would only burn time.
-    if (changes.none()) return;
-    if (calmWhenIdle && changes.share(recorded_.size) <= kPartialShare) {
+    if (onScreenKnown_ && recorded_.sameAs(onScreen_)) return;
+    // Only a calm scene is drawn in part; a race changes everywhere, so it is not compared.
+    FrameChanges changes;
+    changes.whole = !onScreenKnown_ || !calmWhenIdle;
+    if (!changes.whole) changes = FrameChanges::compare(onScreen_, recorded_);
+    if (changes.share(recorded_.size) <= kPartialShare) {
         drawChanged(*display, changes);
     } else {
         screenCopy_.reset();
