@@ -273,8 +273,14 @@ void RenderSystem::describe(const Display& display, FramePicture& picture) const
 
 void RenderSystem::render() {
     auto* display = engine().findSystem<Display>();
+    if (!drawEachFrame) {
+        // Drawn now and then (the driver's pictures): no copy of the screen is kept waiting.
+        screenCopy_.reset();
+        copyCurrent_ = false;
+        return;
+    }
     // A frame held back is not even recorded: the window keeps the last picture.
-    if (!drawEachFrame || !drawThisFrame || !display || !display->isOpen()) return;
+    if (!drawThisFrame || !display || !display->isOpen()) return;
     record();
     describe(*display, recorded_);
     // The window still shows this picture: drawing it again would only burn time.

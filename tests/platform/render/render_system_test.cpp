@@ -195,7 +195,14 @@ TEST_F(RenderTest, ASmallChangeIsDrawnOnlyWhereItChangedAndLooksAsIfDrawnWhole) 
     left.object().setPosition({-5, 2});
     engine.frame();
     EXPECT_EQ(renders().screenCopy(), nullptr) << "a race is drawn whole";
+
+    renders().calmWhenIdle = true;
+    left.object().setPosition({-1, 0.5f});
+    engine.frame();
+    ASSERT_NE(renders().screenCopy(), nullptr);
     renders().drawEachFrame = false;
+    engine.frame();
+    EXPECT_EQ(renders().screenCopy(), nullptr) << "no copy is kept once frames are not drawn";
 }
 
 TEST_F(RenderTest, SortsByLayerThenOrderThenListingAndCullsByMaskAndBounds) {
