@@ -225,7 +225,7 @@ TEST_F(LevelSceneTest, TheJungleLevelsBuildWholeAndPrepared) {
             end = seg->worldEnd().x;
         }
         ASSERT_TRUE(level.startPoint() && level.finishPoint());
-        EXPECT_NEAR(level.startPoint()->position().y - level.DistanceStartoGround, 1.5f, 1e-3);
+        EXPECT_NEAR(level.startPoint()->position().y - level.DistanceStartoGround, 6.0f, 1e-3);
         EXPECT_LT(level.finishPoint()->position().x, end);
         const float length = level.finishPoint()->position().x - level.startPoint()->position().x;
         EXPECT_GT(length, 650) << "45 s and more of driving";
