@@ -14,7 +14,6 @@ namespace fs = std::filesystem;
 
 struct BakerTest : RenderTest {
     void SetUp() override {
-        RenderTest::SetUp();
         root = fs::temp_directory_path() / fmt::format("zorbix-baker-{}", ::getpid());
         fs::remove_all(root);
         fs::create_directories(root / "fixture");
