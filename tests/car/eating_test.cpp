@@ -70,6 +70,40 @@ TEST_F(EatingTest, AnEnemyInTheMouthIsBittenOncePerCooldown) {
     EXPECT_FALSE(car.can_eat) << "a wheel still takes the bite's time";
 }
 
+TEST_F(EatingTest, TheMouthReportsACarBeforeItsWheel) {
+    // A car's body in the mouth, and then its wheel as well: the physics library lists the newer
+    // touch first, yet the bite, which looks for the enemy in what it holds and below it, must
+    // meet the body first, or the wheel would take every bite and the car nothing.
+    zx::Object& mouth = scene().create("Mouth");
+    mouth.setPosition({0.0f, 5.0f});
+    mouth.add<zx::BoxCollider>().setTrigger(true);
+    mouth.get<zx::BoxCollider>()->setSize({3.0f, 1.0f});
+    EatSensor& sensor = mouth.add<EatSensor>();
+    std::vector<std::string> heard;
+    sensor.Eating.add([&heard](zx::Object& o) { heard.push_back(o.name()); });
+
+    auto floating = [](zx::Object& o) -> zx::Object& {
+        o.add<zx::Body>().setGravityScale(0.0f);
+        return o;
+    };
+    zx::Object& car = floating(scene().create("Car"));
+    car.setPosition({-0.7f, 5.0f});
+    car.add<zx::BoxCollider>().setSize({1.0f, 1.0f});
+    run(0.05);
+    zx::Object& wheel = floating(car.addChild("Wheel"));
+    wheel.setPosition({0.8f, 5.0f});
+    wheel.add<zx::CircleCollider>().setRadius(0.4f);
+    run(0.05);
+    heard.clear();
+    run(0.1);
+
+    ASSERT_GE(heard.size(), 4u) << "both are reported every physics step";
+    for (size_t i = 0; i + 1 < heard.size(); i += 2) {
+        EXPECT_EQ(heard[i], "Car") << "step " << i / 2;
+        EXPECT_EQ(heard[i + 1], "Wheel") << "step " << i / 2;
+    }
+}
+
 TEST_F(EatingTest, OnlyEnemiesAndEdibleThingsAreBitten) {
     Car2DController& car = playerCar();
     zx::Object& rock = scene().create("Rock");

@@ -5,6 +5,8 @@
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
 
+#include <algorithm>
+
 namespace game {
 
 bool EatSensor::isPlayerCar(const zx::Object& o) {
@@ -24,7 +26,42 @@ void EatSensor::onTriggerEnter(const zx::Contact& c) {
 }
 
 void EatSensor::onTriggerStay(const zx::Contact& c) {
-    if (c.other) Eating(*c.other);
+    if (!c.other) return;
+    held_.push_back(c.other);
+    if (!reporting_) start(report());
+}
+
+void EatSensor::onDisable() {
+    Eating.clear();
+    held_.clear();
+    reporting_ = false;
+}
+
+namespace {
+
+int depthOf(const zx::Object& o) {
+    int depth = 0;
+    for (const zx::Object* p = o.parent(); p; p = p->parent()) ++depth;
+    return depth;
+}
+
+}  // namespace
+
+// The physics library lists the touching pairs in no useful order: a wheel that came into the
+// mouth after its car's body would be listed, and bitten, first.
+zx::Routine EatSensor::report() {
+    reporting_ = true;
+    co_await zx::nextPhysicsStep();
+    reporting_ = false;
+    std::vector<zx::Ref<zx::Object>> held = std::move(held_);
+    held_.clear();
+    std::erase_if(held, [](const zx::Ref<zx::Object>& o) { return !o; });
+    std::stable_sort(held.begin(), held.end(),
+                     [](const zx::Ref<zx::Object>& a, const zx::Ref<zx::Object>& b) {
+                         return depthOf(*a) < depthOf(*b);
+                     });
+    for (const zx::Ref<zx::Object>& o : held)
+        if (o && o->activeInHierarchy()) Eating(*o);
 }
 
 ZX_COMPONENT(EatSensor);

@@ -3,6 +3,7 @@
 #include "race/race_ui_fixture.h"
 
 #include "core/save/progress.h"
+#include "enemies/car2d_constructor.h"
 #include "menus/monstropedia/monstro_rew_info.h"
 #include "menus/monstropedia/monstropedia_view.h"
 #include "platform/device/log.h"
@@ -39,6 +40,18 @@ TEST_F(MonstropediaTest, EntriesOpenWithTheLevelReachedAndTheSavedOneIsShown) {
     EXPECT_EQ(v.lastActive, 3);
     EXPECT_EQ(text("MonstropediaRoot/Card/Name"), "AIRSHIP");
     EXPECT_EQ(text("MonstropediaRoot/Card/Rows/HP/Value"), "5000");
+}
+
+TEST_F(MonstropediaTest, EveryModelFacesTheWayItsIconDoes) {
+    // The icons show every enemy facing +x, as it is drawn; a model made facing its flight in the
+    // race (the airship) is turned back in the lab.
+    openAt(36);
+    for (const zx::Ref<zx::Object>& model : view().EnemyList) {
+        ASSERT_TRUE(model);
+        const Car2DConstructor* build = model->get<Car2DConstructor>();
+        ASSERT_TRUE(build && build->currentCar() && build->currentCar()->body) << model->name();
+        EXPECT_GT(build->currentCar()->body->lossyScale().x, 0.0f) << model->name();
+    }
 }
 
 TEST_F(MonstropediaTest, ASavedEntryOutsideTheTableShowsTheFirst) {
