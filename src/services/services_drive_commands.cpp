@@ -2,12 +2,12 @@
 // the game starts it, the game-services lists, an achievement unlock and the rate-us request, as
 // the level map's buttons and the race would make them.
 #include "platform/device/drive.h"
-#include "platform/storage/service_settings.h"
 #include "services/adverts/advert_wrapper.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/gameservices/game_center_wrapper.h"
 #include "services/promotion/config_results_cross.h"
 #include "services/promotion/plugin_andoid_cross_promo.h"
+#include "services/promotion/promo_documents.h"
 #include "services/rating/rate_us_window.h"
 #include "services/social/zbx3_score.h"
 
@@ -19,11 +19,9 @@ namespace {
 /// What the start-up does with the services, and a score posted and asked for as a race end and
 /// the map would.
 void startAll() {
-    const zx::ServiceSettings* s = zx::engine().findSystem<zx::ServiceSettings>();
-    const auto setting = [s](const char* path) { return s ? s->get(path) : std::string(); };
     AdvertWrapper::instance().Init();
-    PluginAndoidCrossPromo::Instance().Init(setting("crossPromotion.videosAddress"),
-                                            setting("crossPromotion.showRateAddress"));
+    PluginAndoidCrossPromo::Instance().Init(promoDocumentAddress(kVideosPath),
+                                            promoDocumentAddress(kVideoWeightsPath));
     ConfigResultsCross::instance().Enable();
     GameCenterWrapper::Init();
     AnalyticsManager::StartSession();

@@ -105,3 +105,38 @@ TEST_F(FeelTest, TurnsRoundAndDrivesBack) {
 }
 
 }  // namespace
+
+// Driven into a wall, the car climbs it and stands on its tail, where its own torque would hold it:
+// the engine gives nothing while the rear wheel is on the ground. At the same tilt in the air it
+// gives it all, and the wheels spin up.
+TEST_F(FeelTest, OnItsTailAgainstAWallTheEngineEasesOffAndInTheAirItDoesNot) {
+    Car2DController& car = playerCar({0.0f, 1.2f});
+    car.object().setRotation(80.0f);
+    car.SetEnabled(true);
+    engine.frame();
+    float lowest = 1e9f, front = -1e9f;
+    for (const auto& wheel : car.WheelsRigitbodies())
+        lowest = std::min(lowest, wheel->position().y);
+    for (auto* c : car.object().getAllInChildren<zx::Collider>())
+        if (auto b = c->bounds()) front = std::max(front, b->second.x);
+    car.object().setPosition(car.object().position() - zx::Vec2(0.0f, lowest - 0.45f));
+    zx::Object& wall = scene().create("Wall");
+    wall.setLayer(zx::PhysicsWorld::current().layers().index("Ground"));
+    wall.add<zx::EdgeCollider>().setPoints({{front + 0.05f, 0.0f}, {front + 0.05f, 20.0f}});
+    run(1.0);
+    ASSERT_GT(tilt(car), 65.0f) << "standing on its tail";
+    const float limit = car.EngineModule().MaxSpeed;
+    // The fastest spin of a wheel, after 0.3 s of drive from standing wheels.
+    auto spin = [&] {
+        for (const auto& wheel : car.WheelsRigitbodies()) wheel->setAngularVelocity(0);
+        run(0.3);
+        float most = 0;
+        for (const auto& wheel : car.WheelsRigitbodies())
+            most = std::max(most, std::abs(wheel->angularVelocity()));
+        return most;
+    };
+    EXPECT_LT(spin(), 0.05f * limit) << "its wheels stand";
+    car.object().setPosition(car.object().position() + zx::Vec2(-20.0f, 30.0f));
+    EXPECT_GT(spin(), 0.5f * limit) << "its wheels spin up";
+    EXPECT_GT(tilt(car), 65.0f) << "as steep in the air";
+}

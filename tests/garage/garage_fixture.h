@@ -8,6 +8,7 @@
 #include "platform/input/input.h"
 #include "platform/render/atlas_loader.h"
 #include "platform/render/draw.h"
+#include "platform/scene/scene_fixture.h"
 #include "platform/ui/ui_system.h"
 #include "services/adverts/advert_wrapper.h"
 #include "services/promotion/plugin_andoid_cross_promo.h"
@@ -39,7 +40,7 @@ public:
     void showInterstitial() override {}
 };
 
-struct GarageTest : ::testing::Test {
+struct GarageTest : ::testing::Test, zx::testing::SceneLookup {
     GarageTest() : engine(options()) {
         zx::log::resetErrorCount();
         engine.addSystem(std::make_unique<zx::Resources>());
@@ -47,9 +48,7 @@ struct GarageTest : ::testing::Test {
         input = &engine.system<zx::Input>();
         ui = &engine.system<zx::UiSystem>();
         input->setScreenSize(1280, 720);
-        engine.scenes().addBuiltIn("Empty", [](zx::Scene&) { return true; });
-        engine.scenes().load("Empty");
-        engine.frame();
+        zx::testing::loadEmptyScene(engine);
         Progress::setShop({});
         Progress::setSettings({});
         Progress::setLevels({});
@@ -78,17 +77,6 @@ struct GarageTest : ::testing::Test {
         return o;
     }
 
-    zx::Object& at(const std::string& path) {
-        zx::Object* o = engine.scenes().find(path, true);
-        if (!o) throw std::runtime_error("no object " + path);
-        return *o;
-    }
-    template <class T>
-    T& get(const std::string& path) {
-        T* t = at(path).get<T>();
-        if (!t) throw std::runtime_error("no component on " + path);
-        return *t;
-    }
     void tap(const zx::Object& o) {
         const zx::Vec2 c = ui->screenRect(o)->center();
         input->pointerDown(1, c);

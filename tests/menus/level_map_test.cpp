@@ -9,6 +9,7 @@
 #include "menus/map/map_camera.h"
 #include "menus/map/map_model.h"
 #include "menus/map/map_view.h"
+#include "platform/input/input.h"
 #include "platform/scene/object.h"
 #include "platform/ui/selectable.h"
 
@@ -107,6 +108,14 @@ TEST_F(LevelMap, ANewSaveShowsTheFirstCellActiveWithTheCar) {
     EXPECT_EQ(closed.state, CellContainer::State::Closed);
     EXPECT_TRUE(closed.objLocked->activeSelf());
     EXPECT_FALSE(closed.objStars->activeSelf());
+}
+
+TEST_F(LevelMap, TheMapHearsOneFingerAtATimeWhileItIsUp) {
+    bool& multiTouch = engine.system<zx::Input>().multiTouchEnabled;
+    MapView& view = buildMap();
+    EXPECT_FALSE(multiTouch);
+    view.object().setActive(false);
+    EXPECT_TRUE(multiTouch) << "the race and the other screens hear every finger";
 }
 
 TEST_F(LevelMap, TheCarStaysOnTheStoredLevelAndTheGlowOnTheNextOne) {

@@ -4,6 +4,7 @@
 #include "core/save/progress.h"
 #include "garage/crafting/inventory_panel.h"
 #include "garage/lab/lab_view.h"
+#include "menus/monstropedia/monstro_rew_info.h"
 #include "menus/panel/resources_pane_mv.h"
 #include "menus/panel/resources_panel_twins.h"
 #include "platform/anim/animation.h"
@@ -102,4 +103,26 @@ TEST_F(Panel, TheInventoryButtonShowsAndHidesTheMaterialsAndTellsTheGarage) {
     EXPECT_FALSE(window.activeSelf()) << "a second press puts them away";
     EXPECT_EQ(notices, 2);
     LabView::OnClickAct.remove(notice);
+}
+
+TEST_F(Panel, TheEncyclopediaMarkerShowsWhileAKillRewardWaits) {
+    struct Case {
+        std::vector<int> kills;
+        bool shown;
+    };
+    // Kills needed are 3 and 5; -1 is a reward already taken.
+    for (const Case& c : {Case{{0, 5}, true}, Case{{-1, 4}, false}, Case{{3, 0}, true}}) {
+        MonstroRewInfo::instance().KilledMaxs = {3, 5};
+        Progress::shop().KilledCars = c.kills;
+        zx::Object& root = engine.scenes().active()->create("Top");
+        root.setActive(false);
+        auto& panel = root.add<ResourcesPaneMV>();
+        zx::Object& marker = root.addChild("NewMonstro");
+        marker.setActive(false);
+        panel.NewMonstro = zx::Ref<zx::Object>(&marker);
+        root.setActive(true);
+        EXPECT_EQ(marker.activeSelf(), c.shown) << c.kills[0] << ", " << c.kills[1];
+        root.destroy();
+        engine.frame();
+    }
 }

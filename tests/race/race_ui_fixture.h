@@ -6,9 +6,7 @@
 #include "platform/input/input.h"
 #include "platform/render/atlas_loader.h"
 #include "platform/render/draw.h"
-#include "platform/scene/engine.h"
-#include "platform/scene/object.h"
-#include "platform/scene/scene.h"
+#include "platform/scene/scene_fixture.h"
 #include "platform/storage/resources.h"
 #include "platform/ui/ui_system.h"
 
@@ -18,7 +16,7 @@
 
 namespace game::testing {
 
-struct RaceUiTest : ::testing::Test {
+struct RaceUiTest : ::testing::Test, zx::testing::SceneLookup {
     /// Loads `scene` on an empty one, as a race loads its windows on top.
     void open(const std::string& scene) {
         zx::log::resetErrorCount();
@@ -27,26 +25,12 @@ struct RaceUiTest : ::testing::Test {
         input = &engine.system<zx::Input>();
         ui = &engine.system<zx::UiSystem>();
         input->setScreenSize(1280, 720);
-        engine.scenes().addBuiltIn("Empty", [](zx::Scene&) { return true; });
-        engine.scenes().load("Empty");
+        zx::testing::loadEmptyScene(engine);
         engine.scenes().load(scene, zx::LoadMode::Additive);
         engine.frame();
         engine.frame();
     }
     void TearDown() override { EXPECT_EQ(zx::log::errorCount(), 0); }
-
-    /// An object by its path from a root, active or not.
-    zx::Object& at(const std::string& path) {
-        zx::Object* o = engine.scenes().find(path, true);
-        if (!o) throw std::runtime_error("no object " + path);
-        return *o;
-    }
-    template <class T>
-    T& get(const std::string& path) {
-        T* t = at(path).get<T>();
-        if (!t) throw std::runtime_error("no component on " + path);
-        return *t;
-    }
 
     zx::Vec2 centre(const zx::Object& o) { return ui->screenRect(o)->center(); }
     void press(const zx::Object& o, int id = 1) {

@@ -4,30 +4,17 @@
 #include "car/car2d_controller.h"
 #include "core/game/game.h"
 #include "core/save/progress.h"
-#include "platform/device/log.h"
-#include "platform/physics/physics_world.h"
-#include "platform/render/atlas_loader.h"
-#include "platform/render/draw.h"
-#include "platform/scene/engine.h"
-#include "platform/storage/resources.h"
 #include "race/controller/race_logic.h"
 #include "race/entrance/entrance_for_tutorial.h"
 #include "race/hud/gui_container.h"
-#include "world/level/level_scene.h"
-
-#include <gtest/gtest.h>
+#include "race/race_fixture.h"
 
 using namespace game;
 
 namespace {
 
-struct TutorialRace : ::testing::Test {
+struct TutorialRace : game::testing::RaceTest {
     TutorialRace() {
-        zx::log::resetErrorCount();
-        engine.system<zx::Resources>();
-        zx::loadBakedArt(engine.system<zx::TextureStore>());
-        zx::PhysicsWorld::current();
-        registerLevelScenes(engine);
         Progress::shop().tutorial = true;
         engine.scenes().load(RaceLogic::tutorialScene);
     }
@@ -40,7 +27,6 @@ struct TutorialRace : ::testing::Test {
     int count() {
         return int(engine.scenes().findComponents<T>(true).size());
     }
-    zx::Engine engine;
 };
 
 }  // namespace

@@ -144,7 +144,7 @@ TEST_F(AdvertsTest, ThePromotionTakesEveryThirdRequestAtShowRateTwo) {
     int promos = 0;
     PluginAndoidCrossPromo::plugin.ShowRate = 2;
     PluginAndoidCrossPromo::plugin.IsReadyVideo = true;
-    PluginAndoidCrossPromo::plugin.show = [&](bool) { ++promos; };
+    PluginAndoidCrossPromo::plugin.show = [&] { ++promos; };
     for (int i = 1; i <= 6; ++i) {
         request();
         if (i == 3) PluginAndoidCrossPromo::plugin.IsReadyVideo = false;  // request 6 falls back

@@ -1,12 +1,14 @@
 // Cross-promotion: the weights document read whole, the weighted draw with both ends of a range
 // inclusive, the first-show game, headers chosen within bounds and the promo tiles.
 #include "core/save/progress.h"
+#include "platform/device/url_opener.h"
 #include "platform/net/http_client.h"
 #include "platform/net/test_server.h"
 #include "platform/storage/service_settings.h"
 #include "platform/storage/temp_folder.h"
 #include "services/promotion/config_results_cross.h"
 #include "services/promotion/cross_promo_widgets.h"
+#include "services/promotion/plugin_andoid_cross_promo.h"
 #include "services/services_fixture.h"
 
 #include <atomic>
@@ -46,9 +48,10 @@ TEST(CrossPromoDraw, BothEndsOfARangeBelongToTheEntry) {
 }
 
 struct CrossPromoTest : ServicesTest {
-    void settings(const std::string& weightsAddress) {
+    void settings(const std::string& configService, const std::string& more = "") {
         std::ofstream(folder.path() / "services.yaml")
-            << "crossPromotion:\n  weightsAddress: \"" << weightsAddress << "\"\n";
+            << "crossPromotion:\n  configService: \"" << configService << "\"\n"
+            << more;
         auto s = std::make_unique<zx::ServiceSettings>();
         s->load(folder.path());
         engine.addSystem(std::move(s));
@@ -71,9 +74,11 @@ TEST_F(CrossPromoTest, TheDownloadedWeightsDecideAndTheFirstShowComesOnce) {
     zx::test::TestServer server([](const std::string&) {
         return zx::test::TestServer::reply(R"({"ZBX1": 0, "ZBX4": 100, "FirstShow": "ZBX1"})");
     });
-    settings(server.url("/promo/header-weights.json"));
+    settings(server.url("/"));
     ConfigResultsCross& cross = download();
     EXPECT_EQ(weights(cross.listPercents), (Weights{{"ZBX1", 0}, {"ZBX4", 100}}));
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_TRUE(server.requests()[0].starts_with("GET /promo/header-weights.json "));
     EXPECT_TRUE(Progress::settings().showFirstCrossPromo);
     EXPECT_EQ(cross.GetRandomGameName(), "ZBX1");  // its weight is 0, and it still comes first
     EXPECT_FALSE(Progress::settings().showFirstCrossPromo);
@@ -93,7 +98,7 @@ TEST_F(CrossPromoTest, TruncatedWronglyTypedAndOversizedRepliesGiveNoWeights) {
     zx::test::TestServer server([&](const std::string&) {
         return zx::test::TestServer::reply(replies[std::min(next.load(), replies.size() - 1)]);
     });
-    settings(server.url("/w.json"));
+    settings(server.url(""));
     ConfigResultsCross& cross = ConfigResultsCross::instance();
     Progress::settings().showFirstCrossPromo = false;
     for (; next < replies.size(); ++next) {
@@ -126,6 +131,26 @@ TEST_F(CrossPromoTest, HeadersAreChosenWithinTheScreensHeaders) {
         EXPECT_EQ(c.headerFor(none), std::nullopt) << none;
 }
 
+TEST_F(CrossPromoTest, AHeaderOpensItsOwnAddressOrItsGamesStorePage) {
+    settings("", "  links:\n    zbx3: \"https://store.test/zbx3\"\n");
+    std::vector<std::string> opened;
+    zx::setUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    zx::Object& panel = engine.scenes().active()->create("Header");
+    CrossPromoUIController& c = panel.add<CrossPromoUIController>();
+    for (const char* link : {"", "", "", "https://own.test/4", ""})
+        c.headers.push_back({zx::Ref<zx::Object>(&panel.addChild("H")), "", link});
+    for (const size_t chosen : {2u, 3u, 4u}) {
+        c.selectGame = chosen;
+        c.CrossPromoPress();
+    }
+    zx::setUrlOpener({});
+    // The fifth game has no page set: nothing opens.
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://store.test/zbx3", "https://own.test/4"}));
+}
+
 TEST_F(CrossPromoTest, TilesShowFromLevelFourAndAOneTileListEnds) {
     Progress::levels().active_pack = 1;
     for (const int level : {3, 4}) {
@@ -139,6 +164,33 @@ TEST_F(CrossPromoTest, TilesShowFromLevelFourAndAOneTileListEnds) {
         EXPECT_EQ(o.activeSelf(), level == 4);
         EXPECT_EQ(only.activeInHierarchy(), level == 4);
     }
+}
+
+TEST_F(CrossPromoTest, ThePluginAlternatesAtShowRateOneAndShowsOnlyAReadyVideo) {
+    using Plugin = PluginAndoidCrossPromo;
+    std::vector<bool> shown;  // true for an interstitial
+    bool interstitial = false;
+    Plugin::plugin = {};
+    Plugin::plugin.ShowRate = 1;
+    Plugin::plugin.IsReadyVideo = true;
+    Plugin::plugin.setInterstitial = [&](bool inter) { interstitial = inter; };
+    Plugin::plugin.show = [&] { shown.push_back(interstitial); };
+    Plugin& cross = Plugin::Instance();
+    EXPECT_EQ((std::vector{cross.ShowInterShowRate(), cross.ShowInterShowRate(),
+                           cross.ShowRewardShowRate(), cross.ShowRewardShowRate()}),
+              (std::vector{false, true, false, true}));
+    EXPECT_EQ(shown, (std::vector{true, false}));
+    // A request that finds no video ready still starts the count again.
+    Plugin::plugin.IsReadyVideo = false;
+    EXPECT_FALSE(cross.ShowInterShowRate());
+    EXPECT_FALSE(cross.ShowInterShowRate());
+    EXPECT_EQ(cross.currentshowRate, 0);
+    EXPECT_EQ(zx::log::errorCount(), 0);
+    cross.Show();
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(zx::log::errorCount(), 1);  // "Dont Load video"
+    zx::log::resetErrorCount();
+    Plugin::plugin = {};
 }
 
 TEST(CrossPromoScale, FallsInAStraightLineFromWideToNarrow) {

@@ -8,14 +8,14 @@
 #include "world/camera/car_follow.h"
 #include "world/camera/on_camera_triggers.h"
 
-#include "world_fixture.h"
+#include "platform/scene/scene_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace game {
 namespace {
 
-struct RaceCameraTest : testing::WorldTest {
+struct RaceCameraTest : zx::testing::SceneTest {
     RaceCameraTest() {
         car = &scene().create("Car");
         zx::Object& zoneObject = scene().create("Zone");

@@ -6,15 +6,15 @@
 #include "enemies/car2d_ai_controller.h"
 #include "objects/markers/car_markers.h"
 #include "platform/render/camera.h"
+#include "platform/scene/scene_fixture.h"
 #include "race/controller/race_logic.h"
 #include "race/missions/missions_config.h"
 #include "world/streaming/new_enemy_generator.h"
-#include "world_fixture.h"
 
 namespace game {
 namespace {
 
-struct EnemyStreamerTest : testing::WorldTest {
+struct EnemyStreamerTest : zx::testing::SceneTest {
     EnemyStreamerTest() {
         PhysicsSettings& tuning = PhysicsSettings::instance();
         tuning.enemiesGenerator = 30;

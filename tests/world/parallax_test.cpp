@@ -4,10 +4,10 @@
 #include "platform/render/parallax.h"
 #include "core/save/progress.h"
 #include "platform/render/camera.h"
+#include "platform/scene/scene_fixture.h"
 #include "platform/storage/resources.h"
 #include "world/parallax/background_look.h"
 #include "world/parallax/parallax_system.h"
-#include "world_fixture.h"
 
 #include <algorithm>
 #include <string>
@@ -17,7 +17,7 @@
 namespace game {
 namespace {
 
-struct ParallaxStripTest : testing::WorldTest {
+struct ParallaxStripTest : zx::testing::SceneTest {
     ParallaxStripTest() {
         camera = &scene().create("Main Camera");
         camera->setTag("MainCamera");

@@ -9,14 +9,14 @@
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/render/follow_camera.h"
+#include "platform/scene/scene_fixture.h"
 #include "platform/storage/resources.h"
 #include "race/controller/race_logic.h"
-#include "world_fixture.h"
 
 namespace game {
 namespace {
 
-struct PortalTest : testing::WorldTest {
+struct PortalTest : zx::testing::SceneTest {
     PortalTest() {
         engine.system<zx::Resources>();
         zx::PhysicsWorld::current();

@@ -7,7 +7,7 @@
 #include "world/scene/alpha_actor.h"
 #include "world/scene/animator_controller.h"
 
-#include "world_fixture.h"
+#include "platform/scene/scene_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ struct Done : zx::Component {
 };
 ZX_COMPONENT(Done);
 
-struct SceneComponentsTest : testing::WorldTest {
+struct SceneComponentsTest : zx::testing::SceneTest {
     SceneComponentsTest() {}
     std::vector<zx::Animation*> players(int n) {
         std::vector<zx::Animation*> out;

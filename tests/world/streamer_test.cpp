@@ -7,14 +7,14 @@
 #include "race/entrance/entrance_script.h"
 #include "world/streaming/new_level_generator.h"
 
-#include "world_fixture.h"
+#include "platform/scene/scene_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace game {
 namespace {
 
-struct StreamerTest : testing::WorldTest {
+struct StreamerTest : zx::testing::SceneTest {
     StreamerTest() {
         PhysicsSettings& tuning = PhysicsSettings::instance();
         tuning.objectsGenerator = 150, tuning.objectsGeneratorBack = 0;

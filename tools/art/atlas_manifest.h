@@ -27,7 +27,7 @@ struct AtlasManifest {
     std::string path;
     double pixelsPerUnit = 100;  ///< SVG user units per world unit.
     double scale = 1;            ///< Baked pixels per SVG user unit.
-    int padding = 2;             ///< Transparent pixels around every sprite.
+    int padding = 2;             ///< Pixels around every sprite, repeating its edge.
     int maxPageSize = 2048;
     std::vector<SpriteSource> sprites;
 };

@@ -113,6 +113,31 @@ void draw(cairo_t* cr, const AtlasManifest& m, const Baked& b, int x, int y) {
     if (!ok) throw std::runtime_error(fmt::format("{}: {}", b.docPath, takeMessage(error)));
 }
 
+/// Repeats the outermost pixels of the region at (x, y) over the padding around it, so that a
+/// sprite filtered at its edge, or repeated side by side in a tiled fill, never draws the empty
+/// page between sprites as a seam.
+void extrude(cairo_surface_t* page, int x, int y, int width, int height, int padding) {
+    if (padding <= 0 || width <= 0 || height <= 0) return;
+    cairo_surface_flush(page);
+    auto* data = cairo_image_surface_get_data(page);
+    const int stride = cairo_image_surface_get_stride(page);
+    auto at = [&](int px, int py) -> uint32_t& {
+        return *reinterpret_cast<uint32_t*>(data + py * stride + px * 4);
+    };
+    for (int py = y; py < y + height; ++py)
+        for (int d = 1; d <= padding; ++d) {
+            at(x - d, py) = at(x, py);
+            at(x + width - 1 + d, py) = at(x + width - 1, py);
+        }
+    // The rows above and below take the extruded columns too, which fills the corners.
+    for (int px = x - padding; px < x + width + padding; ++px)
+        for (int d = 1; d <= padding; ++d) {
+            at(px, y - d) = at(px, y);
+            at(px, y + height - 1 + d) = at(px, y + height - 1);
+        }
+    cairo_surface_mark_dirty(page);
+}
+
 /// Pivot as 0..1 from the bottom left of the baked region.
 std::array<double, 2> pivotOf(const AtlasManifest& m, const Baked& b) {
     const auto& s = *b.source;
@@ -157,8 +182,11 @@ void bake(const std::string& manifestPath, const std::string& outDir) {
         cairo_t* cr = cairo_create(surface);
         try {
             for (size_t i = 0; i < baked.size(); ++i)
-                if (items[i].page == int(p))
-                    draw(cr, m, baked[i], items[i].x + m.padding, items[i].y + m.padding);
+                if (items[i].page == int(p)) {
+                    const int x = items[i].x + m.padding, y = items[i].y + m.padding;
+                    draw(cr, m, baked[i], x, y);
+                    extrude(surface, x, y, baked[i].width, baked[i].height, m.padding);
+                }
         } catch (...) {
             cairo_destroy(cr);
             cairo_surface_destroy(surface);

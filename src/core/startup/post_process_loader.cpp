@@ -11,7 +11,6 @@
 #include "platform/device/screen_control.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/registry.h"
-#include "platform/storage/service_settings.h"
 #include "services/adverts/advert_wrapper.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/attribution_wrapper.h"
@@ -19,6 +18,7 @@
 #include "services/gameservices/game_services.h"
 #include "services/promotion/config_results_cross.h"
 #include "services/promotion/plugin_andoid_cross_promo.h"
+#include "services/promotion/promo_documents.h"
 #include "services/publisher/gevo.h"
 
 ZX_COMPONENT_NAMED(game::PostProcessLoader, "PostProcessLoader", PostProcessLoader);
@@ -38,10 +38,8 @@ constexpr const char* kReminderText = "Help the red car to complete the exciting
 void PostProcessLoader::awake() {
     Progress::settings().version = version;
     AdvertWrapper::instance().Init();
-    const zx::ServiceSettings* settings = engine().findSystem<zx::ServiceSettings>();
-    PluginAndoidCrossPromo::Instance().Init(
-        settings ? settings->get("crossPromotion.videosAddress") : std::string(),
-        settings ? settings->get("crossPromotion.showRateAddress") : std::string());
+    PluginAndoidCrossPromo::Instance().Init(promoDocumentAddress(kVideosPath),
+                                            promoDocumentAddress(kVideoWeightsPath));
     save::Shop& shop = Progress::shop();
     // The terms panel is not offered to a player still in the tutorial.
     if (shop.tutorial) shop.ShowGDPR = true;

@@ -409,7 +409,8 @@ void LabView::OnCarBought() {
 
 void LabView::OnQuit() {
     const QuitGame::Situation s = QuitGame::current();
-    if (s.shopOpen || s.slotMachineOpen) return;
+    // An open window takes the press for itself: the garage is left only by a second one.
+    if (s.shopOpen || s.slotMachineOpen || s.settingsOpen) return;
     if (buttonBack) buttonBack->click();
 }
 

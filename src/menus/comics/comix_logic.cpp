@@ -93,11 +93,7 @@ void comixLogic::OnClick() {
         if (events) events->destroy();
         Progress::settings().showComics = false;
         Progress::shop().chekPreloader = true;
-        // Without the tutorial level the story goes on to the map, never to an empty screen, and
-        // the tutorial counts as done: races held for the tutorial pay nothing and open nothing.
-        const bool tutorial = zx::engine().scenes().exists(tutorialScene);
-        if (!tutorial) Progress::shop().tutorial = false;
-        Game::LoadLevel(tutorial ? tutorialScene : "Levels", false);
+        Game::LoadLevel(tutorialScene, false);
         start(hideLater(StartComixObj));
     }
 }

@@ -30,10 +30,6 @@ void loadGalleryRace(GalleryRaceLoad how, bool boostersChosen) {
     Game::LoadLevelAdditive(fmt::format("{}_{}", levels.active_pack, levels.active_level));
 }
 
-}  // namespace game
-
-namespace game {
-
 zx::Routine driftRaceCost(zx::Ref<zx::Text> fuel) {
     if (!fuel) co_return;
     zx::Object& copy = zx::engine().instantiate(fuel->object(), fuel->object().parent());

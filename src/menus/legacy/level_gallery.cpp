@@ -5,6 +5,7 @@
 #include "core/fuel/game_energy_logic.h"
 #include "core/game/game.h"
 #include "core/save/progress.h"
+#include "core/ui/widget_place.h"
 #include "core/util/utilities.h"
 #include "garage/wallet/shop_window_openers.h"
 #include "menus/legacy/level_icon_check.h"
@@ -305,7 +306,7 @@ zx::Routine LevelGalleryView::TeleportingCar(int fromPack, int fromLevel, int to
                 p->sortingOrder = 100;
             }
             effect->setLocalScale(zx::Vec2(1.0f));
-            effect->setLocalPosition(iconPlace(toPack, toLevel) + zx::Vec2{0, teleportLift});
+            placeWidget(*effect, iconPlace(toPack, toLevel) + zx::Vec2{0, teleportLift});
         }
     co_await animateHideCar(fromPack, fromLevel);
     co_await animateShowCar(toPack, toLevel);

@@ -1,6 +1,7 @@
 #include "menus/legacy/level_gallery_canvas.h"
 
 #include "core/audio/audio.h"
+#include "core/config/level_difficulty_manager.h"
 #include "core/fuel/game_energy_logic.h"
 #include "core/game/game.h"
 #include "core/save/progress.h"
@@ -59,8 +60,8 @@ void LevelGalleryCanvasLogic::onStart() {
 void LevelGalleryCanvasLogic::setupCells() {
     allCells.clear();
     OnCloselLevelDifficaltPanel = [] {};
-    zx::Object* root = zx::engine().scenes().find("LevelDifficultRoot", true);
-    if (root) root->setActive(false);
+    if (auto* row = zx::engine().scenes().findComponent<LevelDifficultyContainer>(true))
+        row->Hide();
     auto& levels = Progress::levels();
     for (CellContainer* cell : zx::engine().scenes().findComponents<CellContainer>(true)) {
         zx::Ref<CellContainer> ref(cell);

@@ -4,6 +4,7 @@
 #include "core/fuel/game_energy_logic.h"
 #include "core/game/game.h"
 #include "core/save/progress.h"
+#include "core/ui/widget_place.h"
 #include "menus/legacy/gallery_race.h"
 #include "menus/legacy/level_gallery.h"
 #include "platform/device/log.h"
@@ -106,7 +107,7 @@ void LevelIconCheck::OpenRoad(bool animate, int ticketsFound) {
         zx::Object& badge =
             zx::engine().instantiate(*v->tickets[size_t(ticketsFound - 1)], chainObject->parent());
         badge.setLocalScale(zx::Vec2(1.0f));
-        badge.setLocalPosition(chainObject->localPosition() + zx::Vec2{0, badgeLift});
+        placeWidget(badge, chainObject->localPosition() + zx::Vec2{0, badgeLift});
         ticketsObject_ = zx::Ref<zx::Object>(&badge);
         for (zx::Graphic* g : badgeGraphics()) setAlpha(g, animate ? dark : lit);
         badge.setActive(true);

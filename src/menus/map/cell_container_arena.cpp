@@ -3,7 +3,6 @@
 #include "core/save/progress.h"
 #include "menus/map/cell_container.h"
 #include "platform/anim/animator.h"
-#include "platform/device/log.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
@@ -131,10 +130,6 @@ void CellContainerArena::clic() {
     afterCheak();
     Progress::shop().ArenaNumber = numberArena;
     Progress::shop().forward = true;
-    if (!zx::engine().system<zx::Resources>().hasTemplate("arena_briefing")) {
-        zx::log::info("The arena briefing is not in this build yet.");
-        return;
-    }
     zx::engine().system<zx::Resources>().instantiate("arena_briefing");
 }
 

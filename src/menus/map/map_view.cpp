@@ -8,6 +8,7 @@
 #include "menus/map/map_model.h"
 #include "menus/panel/resources_pane_mv.h"
 #include "platform/device/log.h"
+#include "platform/input/input.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
@@ -30,8 +31,8 @@ constexpr const char* kPreloader = "Preloader";
 constexpr const char* kDailyBonus = "DailyBonus";
 constexpr const char* kSubscribe = "Subscribe";
 
-bool sceneExists(const char* name) {
-    return zx::engine().scenes().exists(name);
+void setMultiTouch(bool on) {
+    zx::engine().system<zx::Input>().multiTouchEnabled = on;
 }
 
 }  // namespace
@@ -45,20 +46,15 @@ void MapView::fields(zx::Fields& f) {
 zx::Routine MapView::arrival() {
     auto& shop = Progress::shop();
     shop.chekPreloader = false;
-    zx::Object* overlay = nullptr;
-    // The loading overlay is a scene of its own; a build without it goes straight on.
-    if (sceneExists(kPreloader)) {
-        Game::LoadLevelAdditive(kPreloader);
+    Game::LoadLevelAdditive(kPreloader);
+    co_await zx::nextFrame();
+    // A map built between frames sees the load done one frame later.
+    for (int wait = 0; wait < kLoadFrames && !zx::engine().scenes().isLoaded(kPreloader); ++wait)
         co_await zx::nextFrame();
-        // A map built between frames sees the load done one frame later.
-        for (int wait = 0; wait < kLoadFrames && !zx::engine().scenes().isLoaded(kPreloader);
-             ++wait)
-            co_await zx::nextFrame();
-        overlay = zx::engine().scenes().find(kPreloader, true);
-        if (overlay) {
-            if (resourcesPanel) resourcesPanel->qwe = zx::Ref<zx::Object>(overlay);
-            if (auto* canvas = overlay->get<PreloaderCanvas>()) canvas->MakeNotMapPreload();
-        }
+    zx::Object* overlay = zx::engine().scenes().find(kPreloader, true);
+    if (overlay) {
+        if (resourcesPanel) resourcesPanel->qwe = zx::Ref<zx::Object>(overlay);
+        if (auto* canvas = overlay->get<PreloaderCanvas>()) canvas->MakeNotMapPreload();
     }
     shop.chekPreloader = true;
     for (double t = 0; t < 1;) {
@@ -69,9 +65,8 @@ zx::Routine MapView::arrival() {
     if (RaceLogic::needRateUs && shop.needRateUs2) RateUsManager::TryToRate(false);
     IsSet = true;
     // The follow-us window's button stands on the map; the window decides whether it shows.
-    if (sceneExists(kSubscribe)) Game::LoadLevelAdditive(kSubscribe);
-    if (IsDailyBonusDue(nowLocal()) && sceneExists(kDailyBonus))
-        Game::LoadLevelAdditive(kDailyBonus);
+    Game::LoadLevelAdditive(kSubscribe);
+    if (IsDailyBonusDue(nowLocal())) Game::LoadLevelAdditive(kDailyBonus);
 }
 
 bool MapView::IsDailyBonusDue(double now) {
@@ -90,6 +85,8 @@ void MapView::onEnable() {
     for (const auto& friendScore : Progress::settings().AllFriendsinFB)
         zx::log::info("name ===>{}  id ====> {}    score   ====> {}", friendScore.UserName,
                       friendScore.UserId, friendScore.value);
+    // The map hears one finger at a time.
+    setMultiTouch(false);
     Game::OnStateChange(Game::gameState::Levels);
     zx::engine().time().setTimeScale(1);
     auto& levels = Progress::levels();
@@ -106,6 +103,7 @@ void MapView::onEnable() {
 }
 
 void MapView::onDisable() {
+    setMultiTouch(true);
     if (buttonFacebook) buttonFacebook->clicked.remove(facebookListener_);
     facebookListener_ = 0;
 }

@@ -5,6 +5,7 @@
 #include "core/localization/localization_manager.h"
 #include "core/save/progress.h"
 #include "enemies/car2d_ai_controller.h"
+#include "garage/lab/lab_view.h"
 #include "menus/monstropedia/monstro_rew_info.h"
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
@@ -128,6 +129,7 @@ void MonstropediaView::onEnable() {
         showEnemy(last);
         levels.monstro_last_level_openned = levels.active_level;
     }
+    Game::setCurrentState(Game::gameState::Monstropedia);
 }
 
 void MonstropediaView::buildList() {
@@ -371,11 +373,14 @@ zx::Routine MonstropediaView::leave() {
         animButtonBack->play("button_push");
         while (animButtonBack && animButtonBack->isPlaying()) co_await zx::nextFrame();
     }
+    LabView::OnClickAct();
     Game::LoadLevel("Levels", false);
 }
 
 void MonstropediaView::update() {
-    if (zx::engine().system<zx::Input>().keyPressed("Escape")) OnButtonBackClick();
+    if (!zx::engine().system<zx::Input>().keyPressed("Escape")) return;
+    OnButtonBackClick();
+    Game::setCurrentState(Game::gameState::Levels);
 }
 
 ZX_COMPONENT(MonstropediaView);

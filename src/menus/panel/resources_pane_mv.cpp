@@ -8,13 +8,16 @@
 #include "garage/crafting/inventory_panel.h"
 #include "garage/lab/lab_view.h"
 #include "garage/wallet/shop_window_openers.h"
+#include "menus/monstropedia/monstro_rew_info.h"
+#include "menus/panel/window_openers.h"
 #include "platform/anim/animation.h"
-#include "platform/device/log.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
+#include "race/controller/race_logic.h"
+#include "rewards/cards/pick_a_card.h"
 #include "services/gameservices/game_center_wrapper.h"
 
 #include <string>
@@ -24,14 +27,6 @@ namespace game {
 namespace {
 
 constexpr double kLeaveDelay = 0.3;
-
-// The windows and screens the panel opens ship as scenes of their own; until a build has one, the
-// press says so in the log and the map stays as it is.
-bool openable(std::string_view scene) {
-    if (zx::engine().scenes().exists(scene)) return true;
-    zx::log::info("The scene {} is not in this build.", scene);
-    return false;
-}
 
 void setText(const zx::Ref<zx::Text>& t, int value) {
     if (t) t->text = std::to_string(value);
@@ -47,7 +42,7 @@ void ResourcesPaneMV::fields(zx::Fields& f) {
         "buttonShop", buttonShop)("buttonMonstro", buttonMonstro)("animButtonShop", animButtonShop)(
         "animButtonMonstro", animButtonMonstro)("NewMonstro", NewMonstro)("qwe", qwe)(
         "settings", settings)("SlotMachine", SlotMachine)("PanelRealMoney", PanelRealMoney)(
-        "inventoryPanel", inventoryPanel)("labView", labView);
+        "PanelSlotMashine", PanelSlotMashine)("inventoryPanel", inventoryPanel)("labView", labView);
 }
 
 void ResourcesPaneMV::handlers(zx::Handlers& h) {
@@ -80,7 +75,15 @@ void ResourcesPaneMV::onEnable() {
         inventoryPanel->object().setActive(true);
         inventoryPanel->Hide();
     }
+    if (NewMonstro && IsMonstroRewardWaiting()) NewMonstro->setActive(true);
     leaving_ = false;
+}
+
+bool ResourcesPaneMV::IsMonstroRewardWaiting() {
+    const std::vector<int>& needed = MonstroRewInfo::instance().KilledMaxs;
+    for (size_t i = 0; i < needed.size(); ++i)
+        if (Progress::shop().GetMonstroCarInfo(int(i)) >= needed[i]) return true;
+    return false;
 }
 
 void ResourcesPaneMV::onDisable() {
@@ -166,12 +169,11 @@ zx::Routine ResourcesPaneMV::slotMachine() {
     closeGaragePanes();
     if (SlotMachine) {
         SlotMachine->setActive(true);
-        SlotMachine->broadcastMessage("Show");
+        if (auto* cards = zx::engine().scenes().findComponent<PickACard>(true)) cards->Show();
         RubyAndFuelAct();
         co_return;
     }
-    if (!openable("pickAbonus")) co_return;
-    Game::LoadLevelAdditive("pickAbonus");
+    if (PanelSlotMashine) PanelSlotMashine->start(PanelSlotMashine->LoadMashineCanvasWindow(false));
     co_await zx::nextFrame();
     if (zx::Object* found = zx::engine().scenes().find("pickAbonus", true))
         SlotMachine = zx::Ref<zx::Object>(found);
@@ -188,7 +190,6 @@ void ResourcesPaneMV::OnButtonSettingsClick() {
 zx::Routine ResourcesPaneMV::settingsRoutine() {
     co_await zx::nextFrame();
     if (!settings) {
-        if (!openable("msgBoxes")) co_return;
         Game::LoadLevelAdditive("msgBoxes");
         co_await zx::nextFrame();
         if (zx::Object* found = zx::engine().scenes().find("SettinsPanel", true)) {
@@ -221,23 +222,17 @@ void ResourcesPaneMV::OnButtonAchivementClick() {
 void ResourcesPaneMV::OnButtonShopClick() {
     if (leaving_) return;
     if (buttonShop) buttonShop->interactable = false;
-    LabView::FromGame = false;
     Progress::shop().chekPreloader = false;
     Progress::shop().GoToShop = true;
     buttonSound();
-    if (!openable("LAB")) {
-        if (buttonShop) buttonShop->interactable = true;
-        return;
-    }
     leaving_ = true;
     start(leave(animButtonShop, "LAB"));
 }
 
 void ResourcesPaneMV::OnButtonMonstroClick() {
     if (leaving_) return;
+    RaceLogic::DontBlockMusic = true;
     buttonSound();
-    LabView::FromGame = false;
-    if (!openable("Monstropedia")) return;
     leaving_ = true;
     start(leave(animButtonMonstro, "Monstropedia"));
 }
@@ -258,7 +253,10 @@ zx::Routine ResourcesPaneMV::leave(zx::Ref<zx::Animation> anim, std::string_view
         }
         qwe->setActive(true);
     }
+    LabView::FromGame = false;
     Game::LoadLevel(scene, false);
+    // Set directly: the garage reports its own state change once it has loaded.
+    if (scene == "LAB") Game::setCurrentState(Game::gameState::Shop);
 }
 
 ZX_COMPONENT(ResourcesPaneMV);

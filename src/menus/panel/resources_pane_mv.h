@@ -1,6 +1,6 @@
-// The strip at the top of the level map and the garage: rubies, fuel (or the infinite-fuel sign)
-// with the time to the next unit, the plus button of the rubies-and-fuel window and the menu
-// buttons; and the process-wide refresh point of every money read-out.
+// The strip at the top of the level map and the garage: rubies, fuel (or the infinite-fuel sign),
+// the plus button of the rubies-and-fuel window, the menu buttons and the encyclopedia's reward
+// marker; and the process-wide refresh point of every money read-out.
 #pragma once
 
 #include "platform/scene/component.h"
@@ -21,6 +21,7 @@ class Text;
 namespace game {
 
 class GetCoinAndFuel;
+class ActiveSlotMashine;
 class InventoryPanel;
 class LabView;
 
@@ -43,6 +44,8 @@ public:
     zx::Ref<zx::Object> SlotMachine;
     /// The opener of the rubies-and-fuel window; without one the race flow's opener serves.
     zx::Ref<GetCoinAndFuel> PanelRealMoney;
+    /// The opener of the card-pick scene, the first time the card-pick button is pressed.
+    zx::Ref<ActiveSlotMashine> PanelSlotMashine;
     /// Optional: the crafting materials that the inventory button shows and hides.
     zx::Ref<InventoryPanel> inventoryPanel;
     /// In the garage: its first entry closes its panes before a window opens over them.
@@ -62,6 +65,8 @@ public:
     void update() override;
 
     void RubyAndFuel();
+    /// Whether some encyclopedia entry has the kills for its reward, not yet taken.
+    static bool IsMonstroRewardWaiting();
     void SetEnergy(int energy);
     void OnNotEnoughtMoney(bool money);
     void OpenShopAction() { OnButtonShopClick(); }

@@ -2,6 +2,7 @@
 
 #include "core/audio/audio.h"
 #include "core/save/progress.h"
+#include "garage/lab/lab_view.h"
 #include "garage/wallet/shop_window_openers.h"
 #include "menus/panel/resources_pane_mv.h"
 #include "platform/scene/object.h"
@@ -37,6 +38,7 @@ void ResourcesPanelTwin::OnNotEnoughtMoney(bool money) {
 }
 
 void ResourcesPanelTwin::OnButtonBuyForRealMoneyClick() {
+    LabView::OnClickAct();
     Audio::PlayAsync("gui_button_02_sn");
     OnNotEnoughtMoney(true);
 }

@@ -3,9 +3,13 @@
 namespace zx {
 
 bool CalmDrawing::mayDraw(double now, bool calmAllowed) {
-    if (!calmAllowed || now - lastTouch_ < kCalmAfter) return true;
-    if (now - lastCalmDraw_ < 1.0 / kCalmRate) return false;
-    lastCalmDraw_ = now;
+    const double since = now - lastTouch_;
+    if (calmAllowed && since >= kSettleAfter) {
+        const double rate = since < kCalmAfter ? kSettlingRate : kCalmRate;
+        // A little short of the gap, so that frames that come on time are not put off by one.
+        if (now - lastDraw_ < 0.9 / rate) return false;
+    }
+    lastDraw_ = now;
     return true;
 }
 

@@ -214,6 +214,17 @@ void Display::clear(Color color, const std::optional<Rect>& area) {
     }
 }
 
+bool Display::meets(const DrawList::Batch& batch, const Rect& clip) const {
+    Vec2 lo(INFINITY), hi(-INFINITY);
+    for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+        const Vec2 p{xy_[2 * size_t(indices_[size_t(i)])],
+                     xy_[2 * size_t(indices_[size_t(i)]) + 1]};
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    return Rect{lo, hi}.overlaps(clip);
+}
+
 void Display::draw(const DrawList& list, const Affine& toPixels, const std::optional<Rect>& limit) {
     if (!renderer_ || list.batches().empty()) return;
     const auto& vertices = list.vertices();
@@ -241,7 +252,7 @@ void Display::draw(const DrawList& list, const Affine& toPixels, const std::opti
         }
         if (clip) {
             const SDL_Rect r = toSdlRect(*clip);
-            if (r.w <= 0 || r.h <= 0) continue;
+            if (r.w <= 0 || r.h <= 0 || !meets(batch, *clip)) continue;
             SDL_RenderSetClipRect(renderer_, &r);
         } else {
             SDL_RenderSetClipRect(renderer_, nullptr);
@@ -262,6 +273,17 @@ void Display::draw(const DrawList& list, const Affine& toPixels, const std::opti
         ++drawCalls_;
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Display::copy(const Texture& drawn) {
+    if (!renderer_ || !holds(drawn)) return;
+    SDL_Texture* texture = static_cast<GpuTexture*>(drawn.gpu.get())->texture;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    // Pixel for pixel: nothing to blend or filter.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+    ++drawCalls_;
 }
 
 void Display::present() {

@@ -68,6 +68,9 @@ public:
     /// of it, on top of the list's own clips.
     void draw(const DrawList& list, const Affine& toPixels,
               const std::optional<Rect>& limit = std::nullopt);
+    /// Copies a texture that this display drew into over the whole of the current target, pixel
+    /// for pixel, replacing what was there.
+    void copy(const Texture& drawn);
     void present();
     /// The target's pixels, RGBA, rows top to bottom.
     std::vector<uint32_t> readPixels() const;
@@ -82,6 +85,8 @@ private:
     struct GpuTexture;
     void* upload(const Texture& texture);
     void releaseIdleTextures();
+    /// Whether a batch of the list being drawn reaches into a clip (pixels).
+    bool meets(const DrawList::Batch& batch, const Rect& clip) const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

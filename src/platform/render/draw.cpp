@@ -3,9 +3,23 @@
 #include <algorithm>
 
 namespace zx {
+namespace {
+
+/// Versions count over every texture, so that a texture made where a released one stood never
+/// passes for it.
+uint64_t nextVersion() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
+}  // namespace
 
 Texture::Texture(std::string name, int width, int height, std::vector<uint32_t> pixels)
-    : name_(std::move(name)), width_(width), height_(height), pixels_(std::move(pixels)) {}
+    : name_(std::move(name)),
+      width_(width),
+      height_(height),
+      pixels_(std::move(pixels)),
+      version_(nextVersion()) {}
 
 std::span<const uint32_t> Texture::pixels() const {
     if (pixels_.empty() && source_ && !sourceFailed_) {
@@ -24,7 +38,7 @@ void Texture::update(int width, int height, std::vector<uint32_t> pixels) {
     pixels_ = std::move(pixels);
     source_ = nullptr;
     sourceFailed_ = false;
-    ++version_;
+    version_ = nextVersion();
 }
 
 void Texture::updateFromSource(int width, int height, PixelSource source) {
@@ -33,7 +47,7 @@ void Texture::updateFromSource(int width, int height, PixelSource source) {
     pixels_.clear();
     source_ = std::move(source);
     sourceFailed_ = false;
-    ++version_;
+    version_ = nextVersion();
 }
 
 void Texture::dropPixels() const {
@@ -104,6 +118,7 @@ void DrawList::add(const Texture* texture, BlendMode blend, std::span<const Vert
         !sameClip) {
         batches_.push_back({texture, blend, clip, int(indices_.size()), 0});
     }
+    pieces_.push_back({int(batches_.size()) - 1, int(indices_.size()), int(indices.size())});
     for (uint32_t i : indices) indices_.push_back(base + i);
     batches_.back().indexCount += int(indices.size());
 }
@@ -130,6 +145,7 @@ void DrawList::clear() {
     vertices_.clear();
     indices_.clear();
     batches_.clear();
+    pieces_.clear();
     clips_.clear();
 }
 

@@ -53,6 +53,7 @@ public:
     bool pixelsHeld() const { return !pixels_.empty(); }
     /// Whether the pixels can be read again from a source.
     bool reloadable() const { return bool(source_); }
+    /// Changes with every change of the pixels; no two textures share a version.
     uint64_t version() const { return version_; }
     bool repeat = false;  ///< Tiled sampling (texture offsets and tiling).
 
@@ -67,7 +68,7 @@ private:
     mutable std::vector<uint32_t> pixels_;
     PixelSource source_;
     mutable bool sourceFailed_ = false;
-    uint64_t version_ = 1;
+    uint64_t version_;
 };
 
 /// A named picture: a region of an atlas page.
@@ -116,6 +117,12 @@ struct Rect {
     }
     Vec2 size() const { return max - min; }
     Vec2 center() const { return (min + max) * 0.5f; }
+    bool empty() const { return max.x <= min.x || max.y <= min.y; }
+    float area() const { return empty() ? 0.0f : size().x * size().y; }
+    /// The part that both cover (empty when they do not meet).
+    Rect intersection(const Rect& o) const { return {glm::max(min, o.min), glm::min(max, o.max)}; }
+    /// The smallest rectangle around both.
+    Rect united(const Rect& o) const { return {glm::min(min, o.min), glm::max(max, o.max)}; }
 };
 
 /// Triangles in draw order, in one coordinate space; consecutive triangles with the same texture,
@@ -126,6 +133,12 @@ public:
         const Texture* texture = nullptr;
         BlendMode blend = BlendMode::Alpha;
         std::optional<Rect> clip;
+        int firstIndex = 0;
+        int indexCount = 0;
+    };
+    /// The triangles of one `add`, within one batch.
+    struct Piece {
+        int batch = 0;
         int firstIndex = 0;
         int indexCount = 0;
     };
@@ -143,11 +156,13 @@ public:
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<uint32_t>& indices() const { return indices_; }
     const std::vector<Batch>& batches() const { return batches_; }
+    const std::vector<Piece>& pieces() const { return pieces_; }
 
 private:
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<Batch> batches_;
+    std::vector<Piece> pieces_;
     std::vector<Rect> clips_;
 };
 

@@ -9,6 +9,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace zx {
@@ -164,60 +165,110 @@ void RenderSystem::record() {
     for (auto& overlay : overlays_) engine().guarded(nullptr, [&] { overlay.fn(overlays.list); });
 }
 
-void RenderSystem::replay(Display& display, const Texture* screen) const {
-    display.setTarget(screen);
-    display.clear(Color::rgba(0, 0, 0));
-    for (size_t i = 0; i < passCount_; ++i) {
-        const Pass& pass = passes_[i];
-        display.setTarget(pass.target ? pass.target : screen);
-        if (pass.clear) display.clear(*pass.clear, pass.area);
-        display.draw(pass.list, pass.toPixels, pass.area);
-    }
-    display.setTarget(screen);
-}
-
 namespace {
 
-/// FNV-1a over raw bytes, folded into a running digest.
-void digest(uint64_t& h, const void* data, size_t size) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+Rect toPixelRect(const Rect& r, const Affine& toPixels) {
+    const Vec2 a = toPixels.apply(r.min), b = toPixels.apply(r.max);
+    return {glm::min(a, b), glm::max(a, b)};
 }
 
-template <class T>
-void digest(uint64_t& h, const T& value) {
-    digest(h, &value, sizeof value);
+bool covers(const Rect& r, const Rect& whole) {
+    return r.min.x <= whole.min.x && r.min.y <= whole.min.y && r.max.x >= whole.max.x &&
+           r.max.y >= whole.max.y;
 }
 
 }  // namespace
 
-uint64_t RenderSystem::fingerprint(const Display& display) const {
-    uint64_t h = 14695981039346656037ull;
-    digest(h, display.pixelSize());
+void RenderSystem::replayTargets(Display& display, const std::vector<const Texture*>* only) const {
     for (size_t i = 0; i < passCount_; ++i) {
         const Pass& pass = passes_[i];
-        digest(h, pass.target);
-        digest(h, pass.clear.has_value());
-        if (pass.clear) digest(h, *pass.clear);
-        digest(h, pass.area.has_value());
-        if (pass.area) digest(h, *pass.area);
-        digest(h, pass.toPixels);
+        if (!pass.target) continue;
+        if (only && std::find(only->begin(), only->end(), pass.target) == only->end()) continue;
+        display.setTarget(pass.target);
+        if (pass.clear) display.clear(*pass.clear, pass.area);
+        display.draw(pass.list, pass.toPixels, pass.area);
+    }
+}
+
+void RenderSystem::replayScreen(Display& display, const Texture* screen,
+                                const std::optional<Rect>& area) const {
+    display.setTarget(screen);
+    const Rect whole{{0.0f, 0.0f}, Vec2(display.targetSize())};
+    const Rect within = area ? *area : whole;
+    const Pass* first = nullptr;
+    for (size_t i = 0; i < passCount_ && !first; ++i)
+        if (!passes_[i].target) first = &passes_[i];
+    // Black where no camera fills the screen; a first camera that fills all of it hides it.
+    if (!first || !first->clear || (first->area && !covers(*first->area, whole)))
+        display.clear(Color::rgba(0, 0, 0), within);
+    for (size_t i = 0; i < passCount_; ++i) {
+        const Pass& pass = passes_[i];
+        if (pass.target) continue;
+        const Rect limit = pass.area ? pass.area->intersection(within) : within;
+        if (limit.empty()) continue;
+        if (pass.clear) display.clear(*pass.clear, limit);
+        display.draw(pass.list, pass.toPixels, limit);
+    }
+}
+
+void RenderSystem::describe(const Display& display, FramePicture& picture) const {
+    picture.clear();
+    picture.size = display.pixelSize();
+    const Rect screen{{0.0f, 0.0f}, Vec2(picture.size)};
+    for (size_t i = 0; i < passCount_; ++i) {
+        const Pass& pass = passes_[i];
         const auto& vertices = pass.list.vertices();
         const auto& indices = pass.list.indices();
-        digest(h, vertices.data(), vertices.size() * sizeof(Vertex));
-        digest(h, indices.data(), indices.size() * sizeof(uint32_t));
-        for (const DrawList::Batch& b : pass.list.batches()) {
-            // A texture whose pixels changed draws differently through the same triangles.
-            digest(h, b.texture);
-            if (b.texture) digest(h, b.texture->version());
-            digest(h, b.blend);
-            digest(h, b.clip.has_value());
-            if (b.clip) digest(h, *b.clip);
-            digest(h, b.firstIndex);
-            digest(h, b.indexCount);
+        if (pass.target) {
+            // A render target is told apart whole: what shows it is drawn again when it changes.
+            Digest d;
+            d.add(pass.clear.has_value());
+            if (pass.clear) d.add(*pass.clear);
+            d.add(pass.area.has_value());
+            if (pass.area) d.add(*pass.area);
+            d.add(pass.toPixels);
+            d.add(vertices.data(), vertices.size() * sizeof(Vertex));
+            d.add(indices.data(), indices.size() * sizeof(uint32_t));
+            for (const DrawList::Batch& b : pass.list.batches()) {
+                d.add(b.texture ? b.texture->version() : 0);
+                d.add(b.blend);
+                d.add(b.clip.has_value());
+                if (b.clip) d.add(*b.clip);
+                d.add(b.indexCount);
+            }
+            picture.targets.push_back({pass.target, d.value()});
+            continue;
+        }
+        const Rect area = pass.area ? pass.area->intersection(screen) : screen;
+        if (pass.clear) {
+            Digest d;
+            d.add(*pass.clear);
+            d.add(area);
+            picture.steps.push_back({d.value(), area, nullptr});
+        }
+        for (const DrawList::Piece& piece : pass.list.pieces()) {
+            const DrawList::Batch& batch = pass.list.batches()[size_t(piece.batch)];
+            const Rect limit =
+                batch.clip ? area.intersection(toPixelRect(*batch.clip, pass.toPixels)) : area;
+            Digest d;
+            d.add(pass.toPixels);
+            d.add(limit);
+            // Versions are never shared, so a texture's version names its pixels too.
+            d.add(batch.texture ? batch.texture->version() : 0);
+            d.add(batch.texture && batch.texture->repeat);
+            d.add(batch.blend);
+            Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
+            for (int k = 0; k < piece.indexCount; ++k) {
+                const Vertex& v = vertices[indices[size_t(piece.firstIndex + k)]];
+                d.add(v);
+                const Vec2 p = pass.toPixels.apply(v.position);
+                box.min = glm::min(box.min, p);
+                box.max = glm::max(box.max, p);
+            }
+            const Rect pixels = box.intersection(limit);
+            if (!pixels.empty()) picture.steps.push_back({d.value(), pixels, batch.texture});
         }
     }
-    return h;
 }
 
 void RenderSystem::render() {
@@ -225,13 +276,43 @@ void RenderSystem::render() {
     // A frame held back is not even recorded: the window keeps the last picture.
     if (!drawEachFrame || !drawThisFrame || !display || !display->isOpen()) return;
     record();
-    const uint64_t print = fingerprint(*display);
+    describe(*display, recorded_);
+    FrameChanges changes;
+    changes.whole = !onScreenKnown_;
+    if (onScreenKnown_) changes = FrameChanges::compare(onScreen_, recorded_);
     // The window still shows this picture: drawing it again would only burn time.
-    if (print == onScreen_) return;
-    replay(*display, nullptr);
+    if (changes.none()) return;
+    if (changes.share(recorded_.size) <= kPartialShare) {
+        drawChanged(*display, changes);
+    } else {
+        screenCopy_.reset();
+        copyCurrent_ = false;
+        replayTargets(*display, nullptr);
+        replayScreen(*display, nullptr);
+    }
     display->present();
-    onScreen_ = print;
+    std::swap(onScreen_, recorded_);
+    onScreenKnown_ = true;
     ++presented_;
+}
+
+void RenderSystem::drawChanged(Display& display, const FrameChanges& changes) {
+    const glm::ivec2 size = recorded_.size;
+    if (!screenCopy_ || screenCopy_->width() != size.x || screenCopy_->height() != size.y) {
+        screenCopy_ =
+            std::make_unique<Texture>("screen copy", size.x, size.y, std::vector<uint32_t>{});
+        copyCurrent_ = false;
+    }
+    if (copyCurrent_) {
+        replayTargets(display, &changes.targets);
+        for (const Rect& r : changes.rects) replayScreen(display, screenCopy_.get(), r);
+    } else {
+        replayTargets(display, nullptr);
+        replayScreen(display, screenCopy_.get());
+    }
+    display.setTarget(nullptr);
+    display.copy(*screenCopy_);
+    copyCurrent_ = true;
 }
 
 std::vector<uint32_t> RenderSystem::capture(glm::ivec2& size) {
@@ -244,7 +325,8 @@ std::vector<uint32_t> RenderSystem::capture(glm::ivec2& size) {
     size = display->pixelSize();
     Texture frame("screenshot", size.x, size.y, {});
     record();
-    replay(*display, &frame);
+    replayTargets(*display, nullptr);
+    replayScreen(*display, &frame);
     auto pixels = display->readPixels();
     display->setTarget(nullptr);
     return pixels;

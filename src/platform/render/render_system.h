@@ -5,10 +5,12 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/draw.h"
+#include "platform/render/frame_changes.h"
 #include "platform/scene/engine.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,11 +53,16 @@ public:
     /// The scene may be drawn at a calm rate while the player leaves it alone (the game's menus
     /// and map); a race, a comic or a video keeps the full rate.
     bool calmWhenIdle = false;
-    /// Forgets the picture on screen, so that the next frame is drawn even if it is the same (the
-    /// window was uncovered or resized).
-    void redraw() { onScreen_.reset(); }
+    /// Forgets the picture on screen, so that the next frame is drawn whole even if it is the
+    /// same (the window was uncovered or resized).
+    void redraw() { onScreenKnown_ = false; }
     /// Frames drawn and presented to the window so far.
     uint64_t presentedFrames() const { return presented_; }
+    /// A frame that changes at most this share of the screen is drawn only where it changed, into
+    /// a copy of the screen kept for it; a larger change draws the whole window directly.
+    static constexpr float kPartialShare = 0.5f;
+    /// The kept copy of the screen, while frames are drawn in part (none otherwise).
+    const Texture* screenCopy() const { return screenCopy_.get(); }
 
     /// Sorting layers, back to front (read from assets/config/sorting_layers.yaml).
     const std::vector<std::string>& sortingLayers() const { return layers_; }
@@ -87,10 +94,17 @@ private:
     /// Lists what this frame draws, camera by camera, then the overlays.
     void record();
     Pass& nextPass();
-    /// Draws the recorded passes into `screen` (nullptr: the window).
-    void replay(Display& display, const Texture* screen) const;
-    /// A digest of the recorded picture: equal digests draw the same pixels.
-    uint64_t fingerprint(const Display& display) const;
+    /// Draws the recorded passes into render targets: all of them, or those in `only`.
+    void replayTargets(Display& display, const std::vector<const Texture*>* only) const;
+    /// Draws the recorded passes of the screen into `screen` (nullptr: the window), within `area`
+    /// (pixels) when given.
+    void replayScreen(Display& display, const Texture* screen,
+                      const std::optional<Rect>& area = std::nullopt) const;
+    /// What the recorded passes draw, step by step, for telling what changed.
+    void describe(const Display& display, FramePicture& picture) const;
+    /// Draws the frame into the kept copy of the screen, only where it changed when the copy holds
+    /// the frame before, and shows the copy.
+    void drawChanged(Display& display, const FrameChanges& changes);
 
     std::vector<Renderer*> renderers_;
     std::vector<Camera*> cameras_;
@@ -100,7 +114,11 @@ private:
     int nextOverlay_ = 1;
     std::vector<Pass> passes_;
     size_t passCount_ = 0;
-    std::optional<uint64_t> onScreen_;  ///< Digest of the picture presented last.
+    FramePicture onScreen_;       ///< The picture presented last,
+    bool onScreenKnown_ = false;  ///< unless it was forgotten.
+    FramePicture recorded_;       ///< The picture of this frame.
+    std::unique_ptr<Texture> screenCopy_;
+    bool copyCurrent_ = false;  ///< The copy holds the picture on screen.
     uint64_t presented_ = 0;
 };
 

@@ -31,8 +31,11 @@ float wrapDegrees(float a) {
     return a;
 }
 
+/// The pilot on duty: one switched off earlier in this frame is on its way out and no longer
+/// counts.
 RaceAutopilot* current() {
-    return zx::engine().scenes().findComponent<RaceAutopilot>(true);
+    RaceAutopilot* pilot = zx::engine().scenes().findComponent<RaceAutopilot>(true);
+    return pilot && !pilot->object().destroyPending() ? pilot : nullptr;
 }
 
 void call(const UIControlMessenger::Action& action) {

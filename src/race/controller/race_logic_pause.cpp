@@ -4,6 +4,7 @@
 #include "core/game/game.h"
 #include "core/save/progress.h"
 #include "garage/wallet/shop_window_openers.h"
+#include "menus/tutorial/tutorial_race.h"
 #include "platform/device/log.h"
 #include "platform/scene/engine.h"
 #include "race/arena/arena_briefing_window.h"
@@ -60,6 +61,7 @@ void RaceLogic::onAppPause(bool paused) {
 
 void RaceLogic::Restart() {
     GoMarkerDeath = false;
+    TutorialRace::ReInit();
     if (levelSceneName() == tutorialScene) {
         loadRace(pack, level);
         return;

@@ -1,6 +1,7 @@
 // The test driver's race commands: `skip-intro` to the level map, `race PACK LEVEL DIFFICULTY`
-// started as the map starts it (on a level scene of its own when one is named), and the
-// `autopilot`.
+// started as the map starts it (on a level scene of its own when one is named), the
+// `autopilot`, and `until car-x X`, which holds once the player's car has got as far as X.
+#include "car/car2d_controller.h"
 #include "core/fuel/game_energy_logic.h"
 #include "core/game/game.h"
 #include "core/save/progress.h"
@@ -88,6 +89,14 @@ const zx::DriveCommand raceCommand{"race", "race PACK LEVEL easy|hard|nightmare 
                                    &race};
 const zx::DriveCommand autopilotCommand{"autopilot", "autopilot on|off", 1, 1, &autopilot};
 const zx::DriveCommand cheatCommand{"cheat", "cheat End|Win", 1, 1, &cheat};
+
+bool carReached(zx::Driver&, const std::string& x) {
+    const auto goal = zx::driveNumber(x);
+    return goal && RaceLogic::HasInstance() && RaceLogic::instance().car &&
+           RaceLogic::instance().car->object().position().x >= *goal;
+}
+
+const zx::DriveCondition carXCondition{"car-x", &carReached};
 
 }  // namespace
 

@@ -93,7 +93,7 @@ void DebugSceneConfigNode::Load() {
 void DebugSceneView::fields(zx::Fields& f) {
     f("model", model)("backButton", backButton)("loadAllButton", loadAllButton)("toggle", toggle)(
         "clearButton", clearButton)("loader", loader)("configNodeView", configNodeView)(
-        "rectScroll", rectScroll);
+        "rectScroll", rectScroll)("emptyNote", emptyNote);
 }
 
 void DebugSceneView::onStart() {
@@ -131,6 +131,7 @@ void DebugSceneView::buildRows() {
     if (!configNodeView || !config) return;
     zx::Object& model = configNodeView->object();
     const auto available = config->GetAvailableConfigs();
+    if (emptyNote) emptyNote->setActive(available.empty());
     if (rectScroll)
         rectScroll->setSize({rectScroll->size().x, kRowStep * float(available.size()) + kRowStep});
     int index = 0;

@@ -61,6 +61,8 @@ public:
     zx::Ref<zx::Object> loader;
     zx::Ref<DebugSceneConfigNode> configNodeView;
     zx::Ref<zx::RectTransform> rectScroll;
+    /// Shown in place of the list while the server offers no file to fetch.
+    zx::Ref<zx::Object> emptyNote;
     std::unique_ptr<DebugConfig> config;
     std::vector<zx::Ref<DebugSceneConfigNode>> allNodes;
 

@@ -8,7 +8,7 @@
 #include "platform/scene/registry.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/json.h"
-#include "platform/storage/service_settings.h"
+#include "services/promotion/promo_documents.h"
 
 #include <cmath>
 #include <memory>
@@ -84,12 +84,10 @@ std::optional<ConfigResultsCross::Document> ConfigResultsCross::readDocument(
 
 zx::Routine ConfigResultsCross::download() {
     listPercents.clear();
-    std::string address;
-    if (const zx::ServiceSettings* s = zx::engine().findSystem<zx::ServiceSettings>())
-        address = s->get("crossPromotion.weightsAddress");
     zx::HttpOptions options;
     options.maxBytes = maxReplyBytes;
-    const std::shared_ptr<zx::HttpRequest> request = http().get(address, {}, options);
+    const std::shared_ptr<zx::HttpRequest> request =
+        http().get(promoDocumentAddress(kHeaderWeightsPath), {}, options);
     while (!request->done()) co_await zx::nextFrame();
     if (!request->reply().ok) {
         useDefaults();

@@ -28,8 +28,8 @@ public:
     /// An existing one in the open scenes, else a new long-lived object with it.
     static ConfigResultsCross& instance();
 
-    /// Downloads the weights (setting "crossPromotion.weightsAddress"); without an answer the
-    /// fixed weights 15, 15, 15, 55 stand.
+    /// Downloads the weights from the configuration service; without an answer the fixed
+    /// weights 15, 15, 15, 55 stand.
     void Enable();
     /// The game for a promo header: the first-show game once, then a weighted draw; "ZBX5" with
     /// no weights.

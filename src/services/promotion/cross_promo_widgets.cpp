@@ -97,7 +97,14 @@ void CrossPromoUIController::EnableCorrectHeader() {
 }
 
 void CrossPromoUIController::CrossPromoPress() {
-    if (selectGame) open(headers[*selectGame].crossPromoLink);
+    if (!selectGame) return;
+    const std::string& own = headers[*selectGame].crossPromoLink;
+    open(own.empty() ? gameLink(int(*selectGame) + 1) : own);
+}
+
+std::string CrossPromoUIController::gameLink(int game) {
+    const zx::ServiceSettings* s = zx::engine().findSystem<zx::ServiceSettings>();
+    return s ? s->get("crossPromotion.links.zbx" + std::to_string(game)) : std::string();
 }
 
 // ---- scaler ----

@@ -29,7 +29,7 @@ struct Header {
     static constexpr std::string_view typeName = "Header";
     zx::Ref<zx::Object> header;
     std::string videoPath;       ///< Its clip, where the platform plays videos.
-    std::string crossPromoLink;  ///< The address its button opens.
+    std::string crossPromoLink;  ///< The address its button opens; empty: its game's setting.
     void fields(zx::Fields& f) {
         f("header", header)("videoPath", videoPath)("crossPromoLink", crossPromoLink);
     }
@@ -50,7 +50,10 @@ public:
     /// The header for a game name ("ZBX3" gives index 2); none for a name that names no header.
     std::optional<size_t> headerFor(const std::string& gameName) const;
     void EnableCorrectHeader();
+    /// Opens the chosen header's store page: its own address, else its game's setting.
     void CrossPromoPress();
+    /// The store page of game `game` ("ZBX3" is 3): the setting "crossPromotion.links.zbx3".
+    static std::string gameLink(int game);
 
 private:
     void choose();

@@ -34,8 +34,17 @@ bool PluginAndoidCrossPromo::countDown() {
 
 bool PluginAndoidCrossPromo::showNow(bool interstitial) {
     if (!IsReady()) return false;
-    if (plugin.show) plugin.show(interstitial);
+    if (plugin.setInterstitial) plugin.setInterstitial(interstitial);
+    Show();
     return true;
+}
+
+void PluginAndoidCrossPromo::Show() {
+    if (!IsReady()) {
+        zx::log::error("Dont Load video");
+        return;
+    }
+    if (plugin.show) plugin.show();
 }
 
 void PluginAndoidCrossPromo::InvokeCloseCross() {

@@ -13,8 +13,10 @@ namespace game {
 struct CrossPromoPlugin {
     int ShowRate = 0;
     bool IsReadyVideo = false;
-    std::function<void(bool interstitial)> show;  ///< Shows the prepared video.
-    std::function<void()> load;                   ///< Prepares the next one.
+    /// Whether the next video is shown as an interstitial (skippable) or as a rewarded one.
+    std::function<void(bool interstitial)> setInterstitial;
+    std::function<void()> show;  ///< Shows the prepared video.
+    std::function<void()> load;  ///< Prepares the next one.
     /// Hands over the addresses of the promo video list and of the show-rate document.
     std::function<void(const std::string& videos, const std::string& percents)> init;
 };
@@ -33,8 +35,8 @@ public:
     std::function<void()> RewardSuccess;
 
     static PluginAndoidCrossPromo& Instance();
-    /// Starts the plugin on its two documents (settings "crossPromotion.videosAddress" and
-    /// "crossPromotion.showRateAddress" at start-up).
+    /// Starts the plugin on the addresses of its two documents, the promo video list and the
+    /// video weights with the show rate.
     void Init(const std::string& IDVideo, const std::string& IDPercent) {
         if (plugin.init) plugin.init(IDVideo, IDPercent);
     }
@@ -47,6 +49,8 @@ public:
     bool ShowInterShowRate() { return countDown() && ShowInterForce(); }
     bool ShowRewardForce() { return showNow(false); }
     bool ShowInterForce() { return showNow(true); }
+    /// Shows the prepared video; with none ready it logs the error and shows nothing.
+    void Show();
 
     void InvokeCloseCross();
     void InvokeRewardSuccess();

@@ -7,7 +7,7 @@
 #include "platform/scene/routine.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/json.h"
-#include "platform/storage/service_settings.h"
+#include "services/promotion/promo_documents.h"
 #include "services/promotion/video_show_on_canvas.h"
 
 #include <memory>
@@ -115,17 +115,13 @@ void VideoConfig_Loader::onEnable() {
 
 zx::Routine VideoConfig_Loader::loading() {
     Video_Controller& controller = Video_Controller::instance();
-    const auto* settings = engine().findSystem<zx::ServiceSettings>();
-    const auto setting = [settings](const char* path) {
-        return settings ? settings->get(path) : std::string();
-    };
     auto& http = engine().system<zx::HttpClient>();
-    auto videos = http.get(setting("crossPromotion.videosAddress"));
+    auto videos = http.get(promoDocumentAddress(kVideosPath));
     while (!videos->done()) co_await zx::nextFrame();
     if (videos->reply().ok)
         for (VideoInfo& v : Video_Controller::parseVideos(videos->reply().text))
             controller.VideosInfoList.push_back(std::move(v));
-    auto weights = http.get(setting("crossPromotion.showRateAddress"));
+    auto weights = http.get(promoDocumentAddress(kVideoWeightsPath));
     while (!weights->done()) co_await zx::nextFrame();
     if (!weights->reply().ok) co_return;
     int rate = controller.ShowRate;

@@ -15,6 +15,7 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 
+#include <cmath>
 #include <string>
 
 using namespace game;
@@ -60,6 +61,29 @@ TEST_F(GridShop, ACardOpensItsRowsPanelAndASecondClickClosesIt) {
     click("Cars", 5);
     EXPECT_FALSE(shown("Cars/Buy1"));
     EXPECT_FALSE(cars->isBuyPanelActive);
+}
+
+// The rows stand close together; an open panel pushes the row under it down, out of its way.
+TEST_F(GridShop, AnOpenPanelPushesTheRowBelowDownAndCoversNoCard) {
+    open();
+    auto rect = [&](const std::string& path) {
+        return *ui->screenRect(at("GridShop/Arms/" + path));
+    };
+    const zx::Rect top = rect("Cars/Card1"), below = rect("Cars/Card5");
+    EXPECT_LT(std::abs(below.center().y - top.center().y), top.size().y * 1.3f)
+        << "no gap is left for a panel that is not open";
+    Progress::shop().currency = ShopManager::instance().cars[1].price;
+    click("Cars", 2);
+    tap(at("GridShop/Arms/Cars/Buy0/Buy"));
+    run(0.1);
+    ASSERT_TRUE(shown("Cars/Upgrade0"));
+    for (const char* card : {"Cars/Card1", "Cars/Card2", "Cars/Card5"})
+        EXPECT_FALSE(rect(card).overlaps(rect("Cars/Upgrade0"))) << card;
+    EXPECT_EQ(rect("Cars/Card1").center().y, top.center().y) << "the open row stays";
+    click("Cars", 5);
+    EXPECT_TRUE(shown("Cars/Buy1")) << "the pushed card still takes a click";
+    run(0.1);
+    EXPECT_EQ(rect("Cars/Card5").center().y, below.center().y) << "and is back in its place";
 }
 
 TEST_F(GridShop, BuyingWithExactlyThePriceOpensTheUpgradePanelAndOneRubyLessDoesNothing) {

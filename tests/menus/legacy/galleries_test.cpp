@@ -1,6 +1,7 @@
 // The older level galleries: what a level's click charges and loads, the first-level lessons'
 // fuel test, and the canvas gallery's arrows after a car move.
 #include "../../core/core_fixture.h"
+#include "core/config/level_difficulty_manager.h"
 #include "core/fuel/game_energy_logic.h"
 #include "core/save/progress.h"
 #include "menus/legacy/level_gallery.h"
@@ -10,9 +11,11 @@
 #include "menus/map/cell_container.h"
 #include "platform/scene/object.h"
 #include "platform/storage/settings_store.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/ui_system.h"
 #include "race/difficulty/level_difficulty_view.h"
 #include "race/entrance/entrance_script.h"
 
@@ -146,11 +149,14 @@ TEST_F(CanvasLesson, ItStartsTheFirstRaceOnlyWithARacesFuel) {
 struct CanvasGallery : Galleries {
     LevelGalleryCanvasView* view = nullptr;
     CellContainer* cells[3] = {};
+    zx::Object* difficultyRow = nullptr;
 
     void build() {
         Progress::levels().Pack(1).Level(2).isOpen = true;
         Progress::levels().active_pack = 1;
         Progress::levels().active_level = 1;
+        difficultyRow = &engine.scenes().active()->create("DifficultyRow");
+        difficultyRow->add<LevelDifficultyContainer>();
         zx::Object& root = engine.scenes().active()->create("Gallery");
         root.setActive(false);
         root.add<zx::RectTransform>();
@@ -174,6 +180,7 @@ struct CanvasGallery : Galleries {
 
 TEST_F(CanvasGallery, TheArrowsWorkAgainOnceTheCarHasMoved) {
     build();
+    EXPECT_FALSE(difficultyRow->activeSelf()) << "a difficulty row left on the screen is hidden";
     cells[2]->OnButtonClick();
     frames(10);
     EXPECT_EQ(view->ActiveCell.get(), cells[2]);
@@ -204,19 +211,29 @@ namespace {
 // ---- the widget-kit gallery's icons ----
 
 struct Icons : Galleries {
-    /// An icon of `pack` with a chain object and a lamp, beside a view with one ticket badge.
-    LevelIconCheck& icon(int pack) {
+    /// An icon of `pack` with a chain object and a lamp, beside a view with one ticket badge;
+    /// with `onCanvas`, all of them widgets laid out by the interface.
+    LevelIconCheck& icon(int pack, bool onCanvas = false) {
         zx::Object& root = engine.scenes().active()->create("Root");
         root.setActive(false);
+        if (onCanvas) {
+            engine.system<zx::UiSystem>();
+            root.add<zx::Canvas>();
+        }
+        const auto widget = [onCanvas](zx::Object& o) -> zx::Object& {
+            if (onCanvas) o.add<zx::RectTransform>();
+            return o;
+        };
+        widget(root);
         auto& view = root.add<LevelGalleryView>();
-        zx::Object& badge = root.addChild("Tickets_1");
+        zx::Object& badge = widget(root.addChild("Tickets_1"));
         badge.add<zx::Image>();
         badge.setActive(false);
         view.tickets = {zx::Ref<zx::Object>(&badge)};
-        zx::Object& page = root.addChild(std::to_string(pack));
-        zx::Object& o = page.addChild("Icon_1");
+        zx::Object& page = widget(root.addChild(std::to_string(pack)));
+        zx::Object& o = widget(page.addChild("Icon_1"));
         auto& icon = o.add<LevelIconCheck>();
-        zx::Object& chains = o.addChild("Chains");
+        zx::Object& chains = widget(o.addChild("Chains"));
         icon.chainObject = zx::Ref<zx::Object>(&chains);
         icon.chainSprite = chains.add<zx::Image>().refAs<zx::Image>();
         icon.spriteLamp = o.addChild("Lamp").add<zx::Image>().refAs<zx::Image>();
@@ -234,6 +251,16 @@ TEST_F(Icons, AnOpenedLevelsChainsFadeThenItsBadgeComes) {
     EXPECT_LE(opened.chainSprite->color.a, 0.0f);
     frames(60);
     EXPECT_FLOAT_EQ(opened.ticketsObject()->get<zx::Image>()->color.a, 1.0f);
+}
+
+TEST_F(Icons, TheBadgeStandsOverTheChainsOnceLaidOut) {
+    LevelIconCheck& opened = icon(1, true);
+    opened.SetState(true, false, 1);
+    frames(3);
+    ASSERT_NE(opened.ticketsObject(), nullptr);
+    const zx::Vec2 above =
+        opened.chainObject->localPosition() + zx::Vec2(0, LevelIconCheck::badgeLift);
+    EXPECT_EQ(opened.ticketsObject()->localPosition(), above);
 }
 
 TEST_F(Icons, AKnownOpenLevelShowsNoChainsAtOnceAndOnlyTheFirstPacksSwing) {

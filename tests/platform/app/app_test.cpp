@@ -304,8 +304,9 @@ TEST(FramePacer, RunsSixtyASecondCatchesUpALittleAndNeverBursts) {
     }
 }
 
-TEST(CalmDrawing, AScreenLeftAloneDrawsAtTheCalmRateUntilTouched) {
-    const double calm = CalmDrawing::kCalmAfter, gap = 1.0 / CalmDrawing::kCalmRate;
+TEST(CalmDrawing, AScreenLeftAloneSettlesThenCalmsUntilTouched) {
+    const double settle = CalmDrawing::kSettleAfter, calm = CalmDrawing::kCalmAfter;
+    const double frame = 1.0 / 60;
     CalmDrawing drawing;
     drawing.touched(100);
     struct Step {
@@ -315,14 +316,18 @@ TEST(CalmDrawing, AScreenLeftAloneDrawsAtTheCalmRateUntilTouched) {
     };
     for (Step s : std::vector<Step>{
              {100.5, true, true, "just touched"},
+             {100.5 + frame, true, true, "just touched: every frame"},
+             {100 + settle + 0.001, true, true, "settling: a frame on time"},
+             {100 + settle + 0.001 + frame, true, false, "settling: the next frame is too soon"},
+             {100 + settle + 0.001 + 2 * frame, true, true, "settling: every other frame"},
              {100 + calm + 0.001, true, true, "calm: the first frame"},
-             {100 + calm + 0.002, true, false, "calm: too soon after it"},
-             {100 + calm + 0.002, false, true, "a race is never calm"},
-             {100 + calm + gap + 0.01, true, true, "calm: the next one due"},
+             {100 + calm + 0.002 + 2 * frame, true, false, "calm: too soon after it"},
+             {100 + calm + 0.002 + 2 * frame, false, true, "a race is never calm"},
+             {100 + calm + 0.04 + 1 / CalmDrawing::kCalmRate, true, true, "calm: the next one due"},
          })
         EXPECT_EQ(drawing.mayDraw(s.now, s.allowed), s.drawn) << s.what;
-    drawing.touched(100 + calm + gap + 0.02);
-    EXPECT_TRUE(drawing.mayDraw(100 + calm + gap + 0.03, true)) << "a touch: full rate at once";
+    drawing.touched(110);
+    EXPECT_TRUE(drawing.mayDraw(110 + frame, true)) << "a touch: full rate at once";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The art baker on a small drawing: regions, pivots and borders, and its errors.
+// The art baker on a small drawing: regions, pivots, borders and edge-filled padding, and its
+// errors.
 #include "render_fixture.h"
 
 #include <cstdlib>
@@ -13,7 +14,6 @@ namespace fs = std::filesystem;
 
 struct BakerTest : RenderTest {
     void SetUp() override {
-        RenderTest::SetUp();
         root = fs::temp_directory_path() / fmt::format("zorbix-baker-{}", ::getpid());
         fs::remove_all(root);
         fs::create_directories(root / "fixture");
@@ -84,6 +84,13 @@ sprites:
             ASSERT_EQ(p[1], 255);
             ASSERT_EQ(p[3], 255);
         }
+    // Its padding repeats its edge, so that a tiled fill of it shows no seam.
+    for (const auto& [x, y] : {std::pair{x0 - 1, y0}, {x0 + 16, y0 + 15}, {x0 - 1, y0 - 1}}) {
+        SCOPED_TRACE(::testing::Message() << "at " << x << ", " << y);
+        const auto* p = reinterpret_cast<const uint8_t*>(&page.pixels()[y * page.width() + x]);
+        EXPECT_EQ(p[1], 255);
+        EXPECT_EQ(p[3], 255);
+    }
     const SpriteFrame* whole = store().sprite("fixture/whole");
     ASSERT_NE(whole, nullptr);
     EXPECT_EQ(whole->size, Vec2(128, 96));

@@ -7,10 +7,7 @@ namespace zx::testing {
 namespace {
 
 struct ParticleTest : RenderTest {
-    void SetUp() override {
-        RenderTest::SetUp();
-        loadBakedArt(store());
-    }
+    void SetUp() override { loadBakedArt(store()); }
     ParticleSystem& system(bool playOnAwake = true) {
         Object& o = scene().create("Sparks");
         o.setActive(false);

@@ -1,28 +1,15 @@
 // A scene with an offscreen display and the baked art, for drawing tests.
 #pragma once
 
-#include "platform/device/log.h"
 #include "platform/render/atlas_loader.h"
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/render/render_system.h"
-#include "platform/scene/engine.h"
-#include "platform/scene/object.h"
-
-#include <gtest/gtest.h>
+#include "platform/scene/scene_fixture.h"
 
 namespace zx::testing {
 
-struct RenderTest : ::testing::Test {
-    void SetUp() override {
-        log::resetErrorCount();
-        engine.scenes().addBuiltIn("Empty", [](Scene&) { return true; });
-        engine.scenes().load("Empty");
-        engine.frame();
-    }
-    void TearDown() override { EXPECT_EQ(log::errorCount(), 0); }
-
-    Scene& scene() { return *engine.scenes().active(); }
+struct RenderTest : SceneTest {
     RenderSystem& renders() { return engine.system<RenderSystem>(); }
     TextureStore& store() { return engine.system<TextureStore>(); }
     /// Opens the offscreen display (the tests run with SDL_VIDEODRIVER=offscreen).
@@ -42,8 +29,6 @@ struct RenderTest : ::testing::Test {
         c.orthographicSize = size;
         return c;
     }
-
-    Engine engine;
 };
 
 }  // namespace zx::testing

@@ -156,6 +156,42 @@ TEST_F(RenderTest, AFrameIsDrawnOnlyWhenItsPictureChangesOrIsAskedFor) {
     renders().drawEachFrame = false;
 }
 
+TEST_F(RenderTest, ASmallChangeIsDrawnOnlyWhereItChangedAndLooksAsIfDrawnWhole) {
+    Display& d = display(320, 180);
+    boxSprite(store());
+    Camera& cam = camera({0, 0}, 5.0f);
+    cam.background = Color::rgba(30, 60, 90);
+    SpriteRenderer& left = boxAt(scene(), "left", {-5, 2});
+    left.color = Color::rgba(255, 0, 0);
+    SpriteRenderer& middle = boxAt(scene(), "middle", {0, 0});
+    middle.color = Color::rgba(0, 255, 0, 128);
+    boxAt(scene(), "right", {5, -2}).color = Color::rgba(0, 0, 255);
+    renders().drawEachFrame = true;
+    engine.frame();
+    EXPECT_EQ(renders().screenCopy(), nullptr) << "the first frame is drawn whole";
+
+    // The left box moves under the half-clear middle one; then it changes colour.
+    for (const auto& change :
+         std::vector<std::function<void()>>{[&] {
+                                                left.object().setPosition({-1, 0.5f});
+                                            },
+                                            [&] { left.color = Color::rgba(255, 255, 0); }}) {
+        change();
+        engine.frame();
+        ASSERT_NE(renders().screenCopy(), nullptr);
+        d.setTarget(renders().screenCopy());
+        const std::vector<uint32_t> drawn = d.readPixels();
+        d.setTarget(nullptr);
+        glm::ivec2 size;
+        EXPECT_EQ(drawn, renders().capture(size));
+    }
+
+    cam.background = Color::rgba(90, 60, 30);
+    engine.frame();
+    EXPECT_EQ(renders().screenCopy(), nullptr) << "a new sky changes the whole screen";
+    renders().drawEachFrame = false;
+}
+
 TEST_F(RenderTest, SortsByLayerThenOrderThenListingAndCullsByMaskAndBounds) {
     boxSprite(store());
     Camera& cam = camera();
@@ -237,7 +273,7 @@ TEST_F(RenderTest, CameraMapsWorldToPixelsAndBack) {
     EXPECT_NEAR(back.y, -3, 1e-3);
 }
 
-TEST_F(RenderTest, BatchesSplitOnTextureBlendAndClipAndClippedAwayBatchesAreSkipped) {
+TEST_F(RenderTest, BatchesSplitOnTextureBlendAndClipAndBatchesOutsideTheClipAreSkipped) {
     Display& d = display(320, 180);
     Texture& a = store().create("a", 2, 2, std::vector<uint32_t>(4, 0xffffffffu));
     Texture& b = store().create("b", 2, 2, std::vector<uint32_t>(4, 0xff0000ffu));
@@ -267,7 +303,9 @@ TEST_F(RenderTest, BatchesSplitOnTextureBlendAndClipAndClippedAwayBatchesAreSkip
     Affine far;
     far.t = {1000, 1000};
     d.draw(list, far, Rect{{0, 0}, {320, 180}});
-    EXPECT_EQ(d.drawCalls(), 5 + 4);  // clips moved off the limit drop their batches
+    EXPECT_EQ(d.drawCalls(), 5);  // batches moved off the limit are not drawn at all
+    d.draw(list, Affine{}, Rect{{8, 8}, {320, 180}});
+    EXPECT_EQ(d.drawCalls(), 5 + 4);  // nor one clipped to a corner outside the limit
 }
 
 TEST_F(RenderTest, RenderTargetCameraDrawsIntoItsTexture) {

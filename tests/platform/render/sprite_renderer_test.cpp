@@ -13,7 +13,6 @@ namespace {
 struct SpriteTest : RenderTest {
     /// A 40 x 20 pixel sprite at 10 pixels a unit, on the right half of an 80 x 20 page.
     void SetUp() override {
-        RenderTest::SetUp();
         Texture& page = store().create("page", 80, 20, std::vector<uint32_t>(size_t(80) * 20, ~0u));
         SpriteFrame f;
         f.name = "test/box";

@@ -7,7 +7,7 @@
 #include "platform/render/zoom_zone.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
-#include "world_fixture.h"
+#include "platform/scene/scene_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +18,8 @@ using namespace zx;
 
 namespace {
 
-struct CameraTest : test::WorldFixture {
+struct CameraTest : zx::testing::SceneTest {
     void SetUp() override {
-        WorldFixture::SetUp();
         camObject = &scene().create("Main Camera");
         camObject->add<Camera>();
         cam = &camObject->add<FollowCamera>();

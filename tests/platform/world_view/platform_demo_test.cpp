@@ -5,9 +5,9 @@
 #include "platform/render/follow_camera.h"
 #include "platform/render/render_system.h"
 #include "platform/render/terrain_segment.h"
+#include "platform/scene/scene_fixture.h"
 #include "platform/storage/resources.h"
 #include "platform/ui/selectable.h"
-#include "world_fixture.h"
 
 #include <filesystem>
 
@@ -15,9 +15,8 @@ using namespace zx;
 
 namespace {
 
-struct PlatformDemoTest : test::WorldFixture {
+struct PlatformDemoTest : zx::testing::SceneTest {
     void SetUp() override {
-        WorldFixture::SetUp();
         engine.system<Resources>();
         engine.system<PhysicsWorld>();  // names the layers the scene's objects stand on
         ASSERT_GT(loadBakedArt(engine.system<TextureStore>()), 0);

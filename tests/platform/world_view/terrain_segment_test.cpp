@@ -6,7 +6,7 @@
 #include "platform/physics/collider.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
-#include "world_fixture.h"
+#include "platform/scene/scene_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +82,7 @@ TEST(TerrainFill, CoversExactlyTheGroundInBothStyles) {
         CubicCurve{{Vec2{0, 0}, Vec2{3, 5}, Vec2{6, -4}, Vec2{13, 1}}}.sampleEvenly(24);
     for (TerrainStyle style : {TerrainStyle::Fill, TerrainStyle::Tiled}) {
         for (float bottom : {-6.0f, -0.5f}) {  // the second cuts through the dip of the curve
-            SCOPED_TRACE(testing::Message() << int(style) << " bottom " << bottom);
+            SCOPED_TRACE(::testing::Message() << int(style) << " bottom " << bottom);
             terrain::FillShape shape{
                 .style = style, .bottom = bottom, .tile = 1.7f, .tileOrigin = {0.35f, -0.2f}};
             const TerrainMesh m = terrain::buildFill(hill, shape);
@@ -140,7 +140,7 @@ TEST(TerrainStrip, BandsOfNeighboursMeetWithTheSameTexturePhase) {
     EXPECT_TRUE(cutAt3);
 }
 
-struct TerrainSegmentTest : test::WorldFixture {
+struct TerrainSegmentTest : zx::testing::SceneTest {
     TerrainSegment& segment(Object& parent, Vec2 at, Vec2 p2, Vec2 p3, Vec2 p4) {
         Object& o = parent.addChild("Ground");
         o.setPosition(at);

@@ -2,35 +2,21 @@
 // the animation culling.
 #include "core/game/game.h"
 #include "core/save/progress.h"
-#include "platform/device/log.h"
-#include "platform/physics/physics_world.h"
-#include "platform/render/atlas_loader.h"
-#include "platform/render/draw.h"
-#include "platform/scene/engine.h"
-#include "platform/storage/resources.h"
 #include "race/controller/race_logic.h"
 #include "race/hud/hud_pools.h"
-#include "world/level/level_scene.h"
-
-#include <gtest/gtest.h>
+#include "race/race_fixture.h"
 
 using namespace game;
 
 namespace {
 
-struct RaceSetUp : ::testing::Test {
+struct RaceSetUp : game::testing::RaceTest {
     RaceSetUp() {
-        zx::log::resetErrorCount();
-        engine.system<zx::Resources>();
-        zx::loadBakedArt(engine.system<zx::TextureStore>());
-        zx::PhysicsWorld::current();
-        registerLevelScenes(engine);
         Progress::shop().tutorial = false;
         Progress::levels().active_pack = 1;
         Progress::levels().active_level = 2;
     }
     bool exists(const char* name) { return engine.scenes().find(name, true) != nullptr; }
-    zx::Engine engine;
 };
 
 }  // namespace

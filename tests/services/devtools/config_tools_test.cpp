@@ -207,6 +207,7 @@ TEST_F(ConfigTools, TheSceneListsTheNewerFilesAndLoadAllFetchesThem) {
     DebugSceneView* view = engine.scenes().findComponent<DebugSceneView>();
     ASSERT_TRUE(view);
     ASSERT_TRUE(pump([&] { return view->allNodes.size() == 3; }));
+    EXPECT_FALSE(view->emptyNote->activeSelf()) << "the list stands in its place";
     for (const auto& node : view->allNodes) {
         const bool offered = node->_name != "CarWeaponSettings.xml";
         EXPECT_EQ(node->loadButton->interactable, offered) << node->_name;
@@ -219,6 +220,16 @@ TEST_F(ConfigTools, TheSceneListsTheNewerFilesAndLoadAllFetchesThem) {
     }));
     EXPECT_EQ(read("CarWeaponSettings.xml"), "<kept/>") << "an older server copy is skipped";
     EXPECT_EQ(zx::log::errorCount(), 0);
+}
+
+TEST_F(ConfigTools, TheSceneSaysSoWhenTheServerOffersNothing) {
+    ftp.put("/configs/DebugVersions.txt", {versions({}), "20261201100000"});
+    engine.scenes().load("DebugScene");
+    engine.frame();
+    DebugSceneView* view = engine.scenes().findComponent<DebugSceneView>();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(pump([&] { return view->emptyNote->activeSelf(); }));
+    EXPECT_TRUE(view->allNodes.empty());
 }
 
 TEST_F(ConfigTools, ADataPackIsNewerWhenTheWebServerSaysSo) {

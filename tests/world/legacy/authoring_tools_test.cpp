@@ -5,9 +5,9 @@
 #include "platform/render/terrain_segment.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/scene_fixture.h"
 #include "world/legacy/ground_segment_tuner.h"
 #include "world/legacy/island.h"
-#include "world/world_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 namespace game {
 namespace {
 
-struct Authoring : testing::WorldTest {
+struct Authoring : zx::testing::SceneTest {
     Island& island(std::vector<zx::Vec2> outline) {
         zx::Object& o = scene().create("Island");
         o.add<zx::PolygonCollider>().setPoints(std::move(outline));

@@ -10,10 +10,10 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/scene_fixture.h"
 #include "platform/storage/resources.h"
 #include "world/legacy/ground_segment_tuner.h"
 #include "world/legacy/island.h"
-#include "world/world_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@
 namespace game {
 namespace {
 
-struct SceneDrive : testing::WorldTest {
+struct SceneDrive : zx::testing::SceneTest {
     SceneDrive() {
         engine.system<zx::Resources>();
         engine.system<zx::PhysicsWorld>();

@@ -5,11 +5,11 @@
 #include "platform/physics/collider.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/scene_fixture.h"
 #include "platform/storage/resources.h"
 #include "world/legacy/level_builder.h"
 #include "world/legacy/node_activators.h"
 #include "world/legacy/shadow.h"
-#include "world/world_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace {
 
 using namespace xmlClassTemplate;
 
-struct XmlLevel : testing::WorldTest {
+struct XmlLevel : zx::testing::SceneTest {
     static LevelNode read(std::string_view body) {
         return XML::Deserialize<LevelNode>(std::string("<LevelNode>") + std::string(body) +
                                            "</LevelNode>");

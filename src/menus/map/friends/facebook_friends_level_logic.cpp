@@ -35,6 +35,7 @@ int FacebookFriendsLevelLogic::cellIndex(const FB_Score& user, const std::string
 
 zx::Routine FacebookFriendsLevelLogic::waitForAtlas() {
     co_await zx::until([] { return !Atlas::instance().atlasesSquare.empty(); });
+    atlases = Atlas::instance().atlasesSquare;
     SetAvatars();
 }
 
@@ -55,7 +56,6 @@ zx::Routine FacebookFriendsLevelLogic::placement() {
 void FacebookFriendsLevelLogic::place() {
     if (!FBLeaderboard::CurrentUser) return;
     const std::string playerId = FBLeaderboard::CurrentUser->userID;
-    const auto& atlases = Atlas::instance().atlasesSquare;
     for (const FB_Score& user : Progress::settings().AllFriendsinFB) {
         const size_t index = size_t(cellIndex(user, playerId));
         if (index >= containers.size() || !containers[index]) continue;

@@ -5,7 +5,9 @@
 
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
+#include "services/social/atlas_creator.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,8 @@ public:
 
     /// The 36 level cells in global level order.
     std::vector<zx::Ref<CellContainer>> containers;
+    /// The builder's square avatar atlases, once the atlas wait has taken them.
+    std::span<const AtlasCreator::Atlas> atlases;
 
     void fields(zx::Fields& f) override { f("containers", containers); }
     void handlers(zx::Handlers& h) override;
