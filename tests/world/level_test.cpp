@@ -30,8 +30,16 @@
 #include <map>
 #include <set>
 
+#include <unistd.h>
+
 namespace game {
 namespace {
+
+/// A scratch folder of this test process's own: the suites of other builds may run at the same
+/// time and clear a folder of the same name.
+std::filesystem::path scratchDir(std::string_view name) {
+    return std::filesystem::temp_directory_path() / fmt::format("{}-{}", name, ::getpid());
+}
 
 std::optional<LevelFile> read(std::string_view text, zx::LoadProblems& problems) {
     return readLevelFile(zx::YamlText::parseText(text, "levels/test.yaml"), problems);
@@ -225,7 +233,7 @@ TEST_F(LevelSceneTest, TheJungleLevelsBuildWholeAndPrepared) {
             end = seg->worldEnd().x;
         }
         ASSERT_TRUE(level.startPoint() && level.finishPoint());
-        EXPECT_NEAR(level.startPoint()->position().y - level.DistanceStartoGround, 1.5f, 1e-3);
+        EXPECT_NEAR(level.startPoint()->position().y - level.DistanceStartoGround, 6.0f, 1e-3);
         EXPECT_LT(level.finishPoint()->position().x, end);
         const float length = level.finishPoint()->position().x - level.startPoint()->position().x;
         EXPECT_GT(length, 650) << "45 s and more of driving";
@@ -364,7 +372,7 @@ TEST_F(LevelSceneTest, EveryPitIsWalledUnderBothRimsAndKillsAcrossItsFloor) {
 }
 
 TEST_F(LevelSceneTest, AThingWearsItsWorldsOwnLookWhereTheWorldHasOne) {
-    const auto dir = std::filesystem::temp_directory_path() / "zx_level_look_test";
+    const auto dir = scratchDir("zx_level_look_test");
     std::filesystem::create_directories(dir);
     struct Case {
         const char* ground;
@@ -393,7 +401,7 @@ TEST_F(LevelSceneTest, AThingWearsItsWorldsOwnLookWhereTheWorldHasOne) {
 }
 
 TEST_F(LevelSceneTest, ACarThatFliesPastAPitsFloorIsStillLost) {
-    const auto dir = std::filesystem::temp_directory_path() / "zx_level_fall_test";
+    const auto dir = scratchDir("zx_level_fall_test");
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "9_7.yaml") << "pieces:\n  - flat 40\n  - pit 12 -1\n  - flat 40\n";
     zx::Scene scene("9_7");
@@ -414,7 +422,7 @@ TEST_F(LevelSceneTest, ACarThatFliesPastAPitsFloorIsStillLost) {
 // as high as the wall after the end, and both far above any throw, so that no car flies out of
 // the level and falls for ever.
 TEST_F(LevelSceneTest, NoCarLeapsOverTheFinishOrTheWallAfterIt) {
-    const auto dir = std::filesystem::temp_directory_path() / "zx_level_end_test";
+    const auto dir = scratchDir("zx_level_end_test");
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "9_8.yaml")
         << "finish: 14\npieces:\n  - flat 60\n  - hill 20 4\n  - flat 40\n";
@@ -438,7 +446,7 @@ TEST_F(LevelSceneTest, NoCarLeapsOverTheFinishOrTheWallAfterIt) {
 }
 
 TEST_F(LevelSceneTest, ABrokenLevelLogsItsFaultsByLine) {
-    const auto dir = std::filesystem::temp_directory_path() / "zx_level_test";
+    const auto dir = scratchDir("zx_level_test");
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "9_9.yaml") << "pieces:\n  - flat 10\nthings:\n  - [4, decor, nothing]\n"
                                        "finishGate: NoGate\nroots: [NoRoot]\n";

@@ -1,5 +1,6 @@
 #include "garage/legacy/grid_buy_panels.h"
 
+#include "core/localization/localization_manager.h"
 #include "garage/lab/lab_view.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/selectable.h"
@@ -45,6 +46,14 @@ bool sameLetters(const std::string& a, const std::string& b) {
 }
 
 }  // namespace
+
+std::string shownName(const std::string& name) {
+    std::string key = "lab_shop.";
+    for (char c : name) key += char(std::tolower(static_cast<unsigned char>(c)));
+    const auto& texts = LocalizationManager::instance().currentlyLanguageDatabase();
+    const auto found = texts.find(key);
+    return found == texts.end() || found->second.empty() ? name : found->second;
+}
 
 const GridItemKind GridItemKind::cars{&ShopManager::cars,
                                       [](const std::string& name) -> Progress::Shop::CarElement* {
@@ -100,7 +109,7 @@ void ItemBuyPanel::SetItem(int position, int row, const std::string& name, OnBuy
     const ShopManager::Item* item = kind().find(name);
     currentItem = item ? *item : ShopManager::Item{};
     if (textPrice) textPrice->text = std::to_string(currentItem.price);
-    if (textName) textName->text = name;
+    if (textName) textName->text = shownName(name);
 }
 
 void ItemBuyPanel::Buy() {
@@ -157,7 +166,7 @@ void SlotBuyPanel::SetItemRemove(int position, int /*row*/, const std::string& g
     itemIndex = position;
     if (textPrice) textPrice->object().setActive(false);
     if (textName) {
-        textName->text = gadgetName;
+        textName->text = shownName(gadgetName);
         textName->object().setActive(true);
     }
     if (buyObject) buyObject->setActive(false);

@@ -39,6 +39,11 @@ struct GridItemKind {
     static const GridItemKind* forWord(std::string_view word);
 };
 
+/// The name the shop shows for a catalogue item ("bomb6", "MissileLauncher"): the current
+/// language's text of "lab_shop." and the name in lower case, or the catalogue name where there is
+/// none (cars).
+std::string shownName(const std::string& name);
+
 /// Shows the pointer of the column of card `position` under a row's panel.
 void pointAtColumn(std::vector<zx::Ref<zx::Object>>& pointers, int position);
 

@@ -34,8 +34,9 @@ float wrapDegrees(float a) {
 /// The pilot on duty: one switched off earlier in this frame is on its way out and no longer
 /// counts.
 RaceAutopilot* current() {
-    RaceAutopilot* pilot = zx::engine().scenes().findComponent<RaceAutopilot>(true);
-    return pilot && !pilot->object().destroyPending() ? pilot : nullptr;
+    for (RaceAutopilot* pilot : zx::engine().scenes().findComponents<RaceAutopilot>(true))
+        if (!pilot->object().destroyPending()) return pilot;
+    return nullptr;
 }
 
 void call(const UIControlMessenger::Action& action) {

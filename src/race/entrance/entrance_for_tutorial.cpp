@@ -62,8 +62,7 @@ zx::Routine entranceForTutorial::handOver(int pack, int level) {
     logic.startByPlayButton = true;
     for (bool booster : {RaceLogic::BombIsActive, RaceLogic::HamsterIsActive})
         if (booster) Progress::achievements().Prudent.IncreaseCounter(1, kPrudentTarget);
-    zx::FollowCamera* follow = zx::engine().scenes().findComponent<zx::FollowCamera>();
-    logic.Init(*race, *car, gui.get(), follow, level, pack);
+    logic.Init(*race, *car, gui.get(), camera_.get(), level, pack);
     if (gui) {
         for (const GuiContainer::BoosterButtonHUD& slot : gui->boosters)
             if (slot.obj) slot.obj->setActive(false);

@@ -207,8 +207,7 @@ zx::Routine EntranceScript::handOver(int pack, int level) {
     if (!windowless) start(DifficultyShow(pack, level));
     co_await bar(0.9f);
 
-    zx::FollowCamera* follow = zx::engine().scenes().findComponent<zx::FollowCamera>();
-    logic.Init(*race, *car, gui.get(), follow, level, pack);
+    logic.Init(*race, *car, gui.get(), camera_.get(), level, pack);
     if (paidBefore) {
         if (logic.gui) logic.gui->SetBoosters(RaceLogic::BombIsActive, RaceLogic::HamsterIsActive);
         if (RaceLogic::HamsterIsActive) logic.SetHamster();
@@ -269,6 +268,7 @@ void EntranceScript::AddNewCanera(zx::Object& start) {
     made->setName("Main Camera");
     made->setTag("MainCamera");
     zx::FollowCamera* follow = made->getInChildren<zx::FollowCamera>(true);
+    camera_ = zx::Ref<zx::FollowCamera>(follow);
     if (follow && follow->parallaxRoot && car) {
         zx::PhysicsWorld& physics = zx::PhysicsWorld::current();
         if (auto hit = physics.raycast(start.position(), {0, -1}, 60, physics.mask({"Ground"})))
@@ -294,8 +294,7 @@ void EntranceScript::SpawnParallax(int pack, zx::Object& carObject, float startG
 }
 
 void EntranceScript::AttachFollower(zx::Object& target) {
-    if (auto* follow = zx::engine().scenes().findComponent<zx::FollowCamera>())
-        follow->addTarget(target, 1, 1, 0);
+    if (camera_) camera_->addTarget(target, 1, 1, 0);
 }
 
 zx::Routine EntranceScript::DifficultyShow(int pack, int level) {

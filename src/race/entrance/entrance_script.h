@@ -10,6 +10,10 @@
 
 #include <functional>
 
+namespace zx {
+class FollowCamera;
+}
+
 namespace game {
 
 class Car2DController;
@@ -65,6 +69,9 @@ protected:
 
     bool test_ = false;
     zx::Ref<PreloaderCanvas> preloader_;
+    /// The race camera the set-up made. The one it replaced lingers until the frame ends, so a
+    /// search for a follow camera in that frame could still find the old one.
+    zx::Ref<zx::FollowCamera> camera_;
 
 private:
     zx::Routine Init();

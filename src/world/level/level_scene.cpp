@@ -23,7 +23,11 @@ namespace game {
 
 namespace {
 
-constexpr float kStartHeight = 1.5f;  ///< The start stands this far above the ground.
+/// The start stands this far above the ground: where the player's car waits in the start gate's
+/// beam, its wheels five units up, before it drops onto the road. The race's first camera target
+/// stands 3.5 units under the start, so the camera opens on the car in the beam with the ground
+/// low in the view.
+constexpr float kStartHeight = 6;
 /// The walls at the ends reach higher than any field or ramp throws a car.
 constexpr float kWallHeight = 400;
 constexpr float kScatterMargin = 1.5f;  ///< No scattered decor this near a pit's rim.

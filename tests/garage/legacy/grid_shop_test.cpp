@@ -63,6 +63,27 @@ TEST_F(GridShop, ACardOpensItsRowsPanelAndASecondClickClosesIt) {
     EXPECT_FALSE(cars->isBuyPanelActive);
 }
 
+// A panel names its item as the live shop does: in the player's language where the catalogue
+// name is a code, as it stands for a car.
+TEST_F(GridShop, APanelNamesItsItemAsThePlayerReadsIt) {
+    struct Case {
+        const char* page;
+        int card;
+        const char* name;
+    };
+    open();
+    for (const Case c : {Case{"Cars", 2, "Sportcar"}, Case{"Bombs", 6, "Gravity bomb"},
+                         Case{"Guns", 3, "Rocket pod"}}) {
+        SCOPED_TRACE(c.page);
+        if (std::string_view(c.page) == "Guns") tap(at("GridShop/Arms/Frame/Tabs/Guns"));
+        click(c.page, c.card);
+        EXPECT_EQ(get<zx::Text>(std::string("GridShop/Arms/") + c.page + "/Buy" +
+                                std::to_string((c.card - 1) / 4) + "/Name")
+                      .text,
+                  c.name);
+    }
+}
+
 // The rows stand close together; an open panel pushes the row under it down, out of its way.
 TEST_F(GridShop, AnOpenPanelPushesTheRowBelowDownAndCoversNoCard) {
     open();
@@ -206,35 +227,35 @@ struct GridShopWorkshop : GridShop {
 };
 
 TEST_F(GridShopWorkshop, AnOwnedGadgetIsFittedIntoAnEmptySlotAndTakenOutAgain) {
-    gadget("Shield").IsBought = true;
+    gadget("MissileLauncher").IsBought = true;
     slot(2) = {};
     slot(2).IsBought = true;
     openWorkshop();
     EXPECT_FALSE(at("GridShop/Arms").activeSelf()) << "the sheets switch";
-    clickGadget(2);
+    clickGadget(7);
     EXPECT_TRUE(slotCard(2).isWaiting) << "the empty bought slot waits for the gadget";
     run(0.05);
     EXPECT_TRUE(workshopShown("Slots/Slot2/Waiting")) << "and glows while it waits";
     clickSlot(2);
     run(0.05);
     EXPECT_FALSE(workshopShown("Slots/Slot2/Waiting"));
-    EXPECT_EQ(slot(2).GadgetName.value_or(""), "Shield");
-    EXPECT_EQ(slotCard(2).currentItemType, "Shield");
+    EXPECT_EQ(slot(2).GadgetName.value_or(""), "MissileLauncher");
+    EXPECT_EQ(slotCard(2).currentItemType, "MissileLauncher");
     EXPECT_FALSE(slotCard(2).isWaiting);
-    EXPECT_TRUE(gadgetCard(2).isEquiped);
-    EXPECT_FALSE(get<zx::Button>("GridShop/Workshop/Gadgets/Card2").interactable);
+    EXPECT_TRUE(gadgetCard(7).isEquiped);
+    EXPECT_FALSE(get<zx::Button>("GridShop/Workshop/Gadgets/Card7").interactable);
 
     clickSlot(2);
     EXPECT_TRUE(workshopShown("Slots/Panel3/Clear"));
-    EXPECT_FALSE(workshopShown("Slots/Panel3/Buy"));
-    EXPECT_EQ(get<zx::Text>("GridShop/Workshop/Slots/Panel3/Name").text, "Shield");
+    EXPECT_FALSE(workshopShown("Slots/Panel3/Offer"));
+    EXPECT_EQ(get<zx::Text>("GridShop/Workshop/Slots/Panel3/Name").text, "Rocket launcher");
     tap(at("GridShop/Workshop/Slots/Panel3/Clear"));
     EXPECT_FALSE(slot(2).GadgetName.has_value() && !slot(2).GadgetName->empty());
     EXPECT_EQ(slotCard(2).currentItemType, "");
     EXPECT_FALSE(workshopShown("Slots/Panel3"));
-    EXPECT_FALSE(gadgetCard(2).isEquiped);
-    EXPECT_TRUE(gadgetCard(2).isBought);
-    EXPECT_TRUE(get<zx::Button>("GridShop/Workshop/Gadgets/Card2").interactable);
+    EXPECT_FALSE(gadgetCard(7).isEquiped);
+    EXPECT_TRUE(gadgetCard(7).isBought);
+    EXPECT_TRUE(get<zx::Button>("GridShop/Workshop/Gadgets/Card7").interactable);
 }
 
 TEST_F(GridShopWorkshop, AnUnboughtSlotEndsTheWaitingAndIsSoldForExactlyItsPrice) {
@@ -249,17 +270,18 @@ TEST_F(GridShopWorkshop, AnUnboughtSlotEndsTheWaitingAndIsSoldForExactlyItsPrice
     clickSlot(3);
     EXPECT_FALSE(slot(3).GadgetName.has_value()) << "the gadget is not placed";
     EXPECT_TRUE(get<SlotModel>("GridShop/Workshop/Slots").activeGadget.empty());
-    EXPECT_TRUE(workshopShown("Slots/Panel3/Buy"));
+    EXPECT_TRUE(workshopShown("Slots/Panel3/Offer"));
     EXPECT_TRUE(workshopShown("Slots/Panel3/Pointer3"));
-    const int price = std::stoi(get<zx::Text>("GridShop/Workshop/Slots/Panel3/Buy/Price").text);
+    const int price =
+        std::stoi(get<zx::Text>("GridShop/Workshop/Slots/Panel3/Offer/Buy/Price").text);
     EXPECT_GT(price, 0) << "the catalogue's price of the slot";
     Progress::shop().currency = price - 1;
-    tap(at("GridShop/Workshop/Slots/Panel3/Buy"));
+    tap(at("GridShop/Workshop/Slots/Panel3/Offer/Buy"));
     EXPECT_FALSE(slot(3).IsBought);
     EXPECT_EQ(Progress::shop().currency, price - 1);
     closeRubiesWindow();
     Progress::shop().currency = price;
-    tap(at("GridShop/Workshop/Slots/Panel3/Buy"));
+    tap(at("GridShop/Workshop/Slots/Panel3/Offer/Buy"));
     EXPECT_TRUE(slot(3).IsBought);
     EXPECT_EQ(Progress::shop().currency, 0);
     EXPECT_FALSE(workshopShown("Slots/Panel3"));
