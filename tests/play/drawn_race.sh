@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # One race played twice on one seed: once with no frame drawn, once drawn every frame with pictures
 # taken along the way. Drawing only shows the race, so both must stand the same at every check:
-# the car's place, health and bombs and the kills.
+# the car's place, tilt, health and bombs and the kills.
 source "$(dirname "$0")/starts.sh"
 
 race() {  # draws on|off

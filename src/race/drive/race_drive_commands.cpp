@@ -88,16 +88,17 @@ zx::DriveResult cheat(zx::Driver& d, const std::vector<std::string>& args) {
     return {};
 }
 
-/// Prints the race's frame, the car's x, health and bombs and the kills so far, exactly enough
-/// that two runs of one race can be told apart.
+/// Prints the race's frame, the car's x, tilt, health and bombs and the kills so far, exactly
+/// enough that two runs of one race can be told apart.
 zx::DriveResult raceState(zx::Driver& d, const std::vector<std::string>&) {
     if (!RaceLogic::HasInstance() || !RaceLogic::instance().car)
         return zx::DriveResult::fail("no race runs");
     Car2DController& car = *RaceLogic::instance().car;
-    d.out() << fmt::format("race frame {} car x {:.4f} health {:.4f} bombs {} kills {}\n",
-                           d.engine().time().frameCount(), car.object().position().x,
-                           car.HealthModule().gauge().Value(), car.BombModule().gauge().Value(),
-                           Progress::achievements().killsHighscore);
+    d.out() << fmt::format(
+        "race frame {} car x {:.4f} tilt {:.1f} health {:.4f} bombs {} kills {}\n",
+        d.engine().time().frameCount(), car.object().position().x, car.object().rotation(),
+        car.HealthModule().gauge().Value(), car.BombModule().gauge().Value(),
+        Progress::achievements().killsHighscore);
     return {};
 }
 
