@@ -238,7 +238,7 @@ TEST_F(CameraTest, ZoneHoldsTheSizeAgainstTheSpeedZoom) {
 
 TEST_F(CameraTest, ShakeDiesAwayAndRepeatsWithTheSeed) {
     const auto run = [&](uint64_t seed) {
-        engine.random().seed(seed);
+        engine.cosmeticRandom().seed(seed);
         cam->removeAllTargets();
         cam->addTarget(*car);
         cam->snap();
