@@ -12,9 +12,11 @@
 #include "race/windows/gate_way.h"
 #include "race/windows/pause_view.h"
 #include "race/windows/result_view.h"
+#include "services/promotion/cross_promo_widgets.h"
 
 #include <string>
 #include <tuple>
+#include <utility>
 
 using namespace game;
 using namespace game::testing;
@@ -205,6 +207,30 @@ TEST_F(Results, TheStudiosOtherGamesComeAMomentLaterFromTheFourthLevelOn) {
         engine.run(0.2);
         EXPECT_EQ(at("ResultRoot/CrossPromo").activeSelf(), shown) << pack << "_" << level;
     }
+}
+
+// The promo header left of the results keeps its share of the screen's width at 4:3 (where the
+// canvas is taller, not narrower) as at 16:9, and stays clear of the window on both.
+TEST_F(Results, ThePromoHeaderIsAsLargeAt4To3AsAt16To9AndClearOfTheWindow) {
+    view->Show(1, 14, 0, 0, 0, true, true, false);
+    engine.run(2.0);
+    auto share = [&](int width, int height) {
+        input->setScreenSize(width, height);
+        frames(1);
+        // The scaler measures the screen as the scene starts, which this one did at 16:9.
+        get<CrossPromoScaler>("ResultRoot/PromoHeader").CalculateScale();
+        frames(1);
+        const auto header = ui->screenRect(at("ResultRoot/PromoHeader"));
+        const auto window = ui->screenRect(at("ResultRoot/Results/Win"));
+        EXPECT_TRUE(header && window);
+        if (!header || !window) return 0.0f;
+        EXPECT_LT(header->max.x, window->min.x) << width << "x" << height;
+        EXPECT_GT(header->min.x, 0) << width << "x" << height;
+        return header->size().x / float(width);
+    };
+    const float wide = share(1280, 720);
+    for (const auto& [width, height] : {std::pair{1024, 768}, {800, 600}})
+        EXPECT_GT(share(width, height), 0.9f * wide) << width << "x" << height;
 }
 
 struct Gate : RaceUiTest {};
