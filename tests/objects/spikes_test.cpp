@@ -52,11 +52,14 @@ TEST_F(CarTest, EveryCarGetsOverABedOfSpikesWithoutTurboAtCruiseAndFromAStandsti
             Progress::shop().carData.CurrentCarName = catalogue[i].name;
             lanes.push_back({fmt::format("{} from {} units", catalogue[i].name, runUp),
                              &playerCar({0.0f, y + 1.6f})});
-            engine.frame();
             zx::Object* bed = engine.system<zx::Resources>().instantiate("spikes");
             ASSERT_NE(bed, nullptr);
-            const float halfBed = 1.12f * 1.4f;
-            lanes.back().bedX = frontOf(*lanes.back().car) + runUp + halfBed;
+            bed->setPosition({-50.0f, y});  // out of the car's way while it is measured
+            engine.frame();
+            // The bed's near end `runUp` ahead of the car's front.
+            const zx::Collider* plank = bed->getInChildren<zx::Collider>();
+            ASSERT_TRUE(plank && plank->bounds());
+            lanes.back().bedX = frontOf(*lanes.back().car) + runUp - plank->bounds()->first.x;
             bed->setPosition({lanes.back().bedX, y});
             lanes.back().bed = bed->getInChildren<DamagerEnemy>();
             ASSERT_NE(lanes.back().bed, nullptr);
