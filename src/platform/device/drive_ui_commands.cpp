@@ -9,6 +9,8 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 
+#include <fmt/format.h>
+
 #include <functional>
 #include <variant>
 

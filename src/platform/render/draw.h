@@ -94,7 +94,6 @@ public:
     void addSprite(SpriteFrame frame);
     /// A sprite by name ("car/body", "ui/button"); nullptr when there is none.
     const SpriteFrame* sprite(std::string_view name) const;
-    std::vector<std::string> spriteNames() const;
     /// Drops a texture made at run time (a text that changed, a render target).
     void release(const Texture& texture);
 

@@ -255,11 +255,12 @@ private:
         dst->localScale_ = src.localScale_;
         for (auto& c : src.components_) {
             if (c->destroyPending_) continue;
-            const std::string_view type = ComponentRegistry::instance().nameOf(typeid(*c));
+            const Component& original = *c;
+            const std::string_view type = ComponentRegistry::instance().nameOf(typeid(original));
             auto made = ComponentRegistry::instance().create(type);
             if (!made) {
                 log::error("{}: component {} cannot be copied (not registered)", src.path(),
-                           demangle(typeid(*c)));
+                           demangle(typeid(original)));
                 continue;
             }
             made->enabled_ = c->enabled_;
