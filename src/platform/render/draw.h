@@ -181,15 +181,16 @@ public:
     /// Adds its triangles, in world units.
     virtual void draw(DrawList& list) const = 0;
 
-    /// Whether some camera drew it in the last frame drawn.
-    bool isVisible() const { return visible_; }
+    /// Whether some enabled camera sees it now: active, on a layer the camera shows and within its
+    /// view. It asks the cameras, not the last picture, so it holds the same whether frames are
+    /// drawn or not.
+    bool isVisible() const;
 
 protected:
     void activeChanged(bool active) final;
 
 private:
     friend class RenderSystem;
-    bool visible_ = false;
     uint64_t sequence_ = 0;  ///< Order of listing: the last key of the draw order.
 };
 

@@ -137,7 +137,7 @@ void FollowCamera::shake(float amplitude, float duration, float decay) {
 }
 
 void FollowCamera::shake(const CameraShake& s) {
-    shake_.start(s, engine().random());
+    shake_.start(s, engine().cosmeticRandom());
 }
 
 void FollowCamera::snap() {
@@ -147,10 +147,62 @@ void FollowCamera::snap() {
 
 void FollowCamera::attachZone(ZoomZone& zone) {
     zones_.add(zone);
+    zonesDirty_ = true;
 }
 
 void FollowCamera::detachZone(ZoomZone& zone) {
     zones_.remove(zone);
+    zonesDirty_ = true;
+}
+
+void FollowCamera::indexZones() {
+    zonesDirty_ = false;
+    zoneIndex_.clear();
+    actingZones_.clear();
+    widestZone_ = 0;
+    const std::vector<ZoomZone*> zones = zones_.live();
+    for (size_t i = 0; i < zones.size(); ++i) {
+        const Rect box = zones[i]->worldBox();
+        zoneIndex_.push_back({Ref<ZoomZone>(zones[i]), box, i});
+        widestZone_ = std::max(widestZone_, box.size().x);
+    }
+    std::sort(zoneIndex_.begin(), zoneIndex_.end(),
+              [](const IndexedZone& a, const IndexedZone& b) { return a.box.min.x < b.box.min.x; });
+    for (size_t i = 0; i < zoneIndex_.size(); ++i)
+        if (zoneIndex_[i].zone->acting()) actingZones_.push_back(i);
+}
+
+std::vector<size_t> FollowCamera::zonesDue(std::span<const Vec2> targets) const {
+    std::vector<size_t> due = actingZones_;
+    for (const Vec2 p : targets) {
+        // Only a zone whose left edge lies within the widest zone's width of the point can hold
+        // it.
+        auto it = std::lower_bound(zoneIndex_.begin(), zoneIndex_.end(), p.x - widestZone_,
+                                   [](const IndexedZone& z, float x) { return z.box.min.x < x; });
+        for (; it != zoneIndex_.end() && it->box.min.x <= p.x; ++it)
+            if (it->box.contains(p)) due.push_back(size_t(it - zoneIndex_.begin()));
+    }
+    std::sort(due.begin(), due.end(),
+              [this](size_t a, size_t b) { return zoneIndex_[a].order < zoneIndex_[b].order; });
+    due.erase(std::unique(due.begin(), due.end()), due.end());
+    return due;
+}
+
+bool FollowCamera::stepZones(float dt) {
+    if (zonesDirty_) indexZones();
+    const std::vector<Vec2> points = targetPositions();
+    const std::vector<size_t> due = zonesDue(points);
+    actingZones_.clear();
+    bool zoneActs = false;
+    for (const size_t i : due) {
+        ZoomZone* zone = zoneIndex_[i].zone.get();
+        if (!zone) continue;
+        zone->step(*this, points, dt);
+        if (!zone->acting()) continue;
+        zoneActs = true;
+        actingZones_.push_back(i);
+    }
+    return zoneActs;
 }
 
 void FollowCamera::step(float dt) {
@@ -191,11 +243,7 @@ void FollowCamera::step(float dt) {
         position_ = object().position() - shakeOffset_;
     }
 
-    bool zoneActs = false;
-    for (ZoomZone* zone : zones_.live()) {
-        zone->step(*this, dt);
-        zoneActs |= zone->acting();
-    }
+    const bool zoneActs = stepZones(dt);
 
     if (speedZoom && !zoneActs) {
         const float span = std::max(zoomMaxSpeed - zoomMinSpeed, 1e-3f);

@@ -4,11 +4,13 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/camera_shake.h"
+#include "platform/render/draw.h"
 #include "platform/scene/component.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/math.h"
 #include "platform/scene/object.h"
 
+#include <span>
 #include <vector>
 
 namespace zx {
@@ -96,11 +98,30 @@ public:
     // Zoom zones pointed at this camera.
     void attachZone(ZoomZone& zone);
     void detachZone(ZoomZone& zone);
+    /// A zone pointed at this camera moved: its place in the index is read again.
+    void zoneMoved() { zonesDirty_ = true; }
 
 private:
+    /// A zone with its world box, in the index sorted by the box's left edge, so that a step
+    /// looks only at the zones under its targets however many the level holds.
+    struct IndexedZone {
+        Ref<ZoomZone> zone;
+        Rect box;
+        size_t order = 0;  ///< Place in `zones_`: zones step in the order they were pointed here.
+    };
+
     bool computeFocus(Vec2& out) const;
+    void indexZones();
+    /// Indices in `zoneIndex_` of the zones to step now: those acting and those under a target.
+    std::vector<size_t> zonesDue(std::span<const Vec2> targets) const;
+    /// Steps the zones due; whether one of them holds the size now.
+    bool stepZones(float dt);
 
     RefList<ZoomZone> zones_;
+    std::vector<IndexedZone> zoneIndex_;
+    std::vector<size_t> actingZones_;  ///< Indices in `zoneIndex_` of zones that act.
+    float widestZone_ = 0;
+    bool zonesDirty_ = true;
     CameraShake shake_;
     Vec2 shakeOffset_{0.0f};
     Vec2 position_{0.0f};  ///< Where the follow stands, before the shake.

@@ -72,6 +72,8 @@ public:
     /// Enabled cameras in drawing order.
     std::vector<Camera*> cameras() const;
     Camera* mainCamera() const;
+    /// Whether some enabled camera shows this layer and sees into this world area.
+    bool seen(const Rect& area, int layer) const;
     /// What a camera draws, in drawing order: seen layers, overlapping bounds, sorted.
     std::vector<Renderer*> visibleTo(const Camera& camera) const;
 

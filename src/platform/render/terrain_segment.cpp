@@ -242,6 +242,12 @@ void TerrainSegment::onEnable() {
     buildMesh();
 }
 
+void TerrainSegment::onDisable() {
+    // Hidden segments hold no triangles: a long level keeps only the ground it shows.
+    fill_ = {};
+    crust_ = {};
+}
+
 void TerrainSegment::recomputeMesh() {
     physicsOutline = curve().sampleEvenly(elementNumber);
     groundOutline = physicsOutline;
@@ -249,7 +255,7 @@ void TerrainSegment::recomputeMesh() {
 }
 
 void TerrainSegment::updateFromOutlines() {
-    buildMesh();
+    if (isActiveAndEnabled()) buildMesh();
     applyCollider();
 }
 

@@ -107,11 +107,13 @@ public:
     void fields(Fields& f) override;
     void awake() override;
     void onEnable() override;
+    void onDisable() override;
 
     CubicCurve curve() const { return {{p1, p2, p3, p4}}; }
     /// Samples the curve into both outlines and rebuilds the mesh and the collider.
     void recomputeMesh();
-    /// Rebuilds the mesh and the collider from the outlines as they stand.
+    /// Rebuilds the mesh (only while the segment is shown: a hidden one builds it when it is
+    /// enabled) and the collider from the outlines as they stand.
     void updateFromOutlines();
     /// Gives every child segment this segment's curve and element count (keeping the child's own
     /// place), and rebuilds them.
@@ -123,6 +125,7 @@ public:
     /// it its neighbours' ghost vertices where their ends meet), or nullptr without physics.
     EdgeCollider* collider() const;
 
+    /// The triangles drawn now; empty while the segment is hidden.
     const TerrainMesh& fillMesh() const { return fill_; }
     const TerrainMesh& crustMesh() const { return crust_; }
     Vec2 worldStart() const;

@@ -24,10 +24,12 @@ void ZoomZone::fields(Fields& f) {
 }
 
 void ZoomZone::onEnable() {
+    object().listenToTransform(*this);
     setCamera(camera.get());
 }
 
 void ZoomZone::onDisable() {
+    object().stopListeningToTransform(*this);
     if (!attached_) {
         phase_ = Phase::Idle;
         return;
@@ -53,14 +55,30 @@ void ZoomZone::setCamera(FollowCamera* cam) {
     }
 }
 
+void ZoomZone::onTransformChanged() {
+    if (attached_) attached_->zoneMoved();
+}
+
+Rect ZoomZone::worldBox() const {
+    const Affine& w = object().world();
+    Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Vec2 corner :
+         {Vec2{-0.5f, -0.5f}, Vec2{0.5f, -0.5f}, Vec2{0.5f, 0.5f}, Vec2{-0.5f, 0.5f}}) {
+        const Vec2 p = w.apply(offset + corner * area);
+        box.min = glm::min(box.min, p);
+        box.max = glm::max(box.max, p);
+    }
+    return box;
+}
+
 bool ZoomZone::contains(Vec2 worldPoint) const {
     const Vec2 local = object().toLocal(worldPoint) - offset;
     return std::abs(local.x) <= area.x * 0.5f && std::abs(local.y) <= area.y * 0.5f;
 }
 
-void ZoomZone::step(FollowCamera& cam, float dt) {
+void ZoomZone::step(FollowCamera& cam, std::span<const Vec2> targets, float dt) {
     bool inside = false;
-    for (Vec2 p : cam.targetPositions()) inside |= contains(p);
+    for (Vec2 p : targets) inside |= contains(p);
 
     if (inside && phase_ != Phase::Zooming) {
         if (phase_ == Phase::Idle) restoreSize_ = cam.currentSize();

@@ -2,9 +2,12 @@
 // inside, and brings the size back when the target has left.
 #pragma once
 
+#include "platform/render/draw.h"
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
 #include "platform/scene/math.h"
+
+#include <span>
 
 namespace zx {
 
@@ -29,16 +32,20 @@ public:
     void fields(Fields& f) override;
     void onEnable() override;
     void onDisable() override;
+    void onTransformChanged() override;
 
-    /// Points the zone at a camera (the zone then acts on that one only).
+    /// Points the zone at a camera (the zone then acts on that one only). The camera reads the
+    /// zone's `area` and `offset` when the zone is pointed at it and whenever the zone moves.
     void setCamera(FollowCamera* camera);
     bool contains(Vec2 worldPoint) const;
+    /// The world rectangle around the area, however the object is turned.
+    Rect worldBox() const;
     Phase phase() const { return phase_; }
     /// Whether the zone holds the camera's size now.
     bool acting() const { return phase_ != Phase::Idle; }
 
-    /// One step, run by the camera before it zooms.
-    void step(FollowCamera& camera, float dt);
+    /// One step, run by the camera before it zooms, with the world positions of its targets.
+    void step(FollowCamera& camera, std::span<const Vec2> targets, float dt);
 
 private:
     void finish(FollowCamera& camera);

@@ -17,6 +17,9 @@ namespace {
 
 Engine* gCurrent = nullptr;
 
+/// Sets the seed of the cosmetic generator apart from that of play.
+constexpr uint64_t kCosmeticSeedSalt = 0x9e3779b97f4a7c15ull;
+
 class SystemClock : public Clock {
 public:
     double now() const override {
@@ -57,7 +60,10 @@ int Random::range(int min, int max) {
 }
 
 Engine::Engine(EngineOptions options)
-    : options_(options), scheduler_(time_), random_(options.seed) {
+    : options_(options),
+      scheduler_(time_),
+      random_(options.seed),
+      cosmeticRandom_(options.seed ^ kCosmeticSeedSalt) {
     if (gCurrent) throw std::logic_error("only one engine can run at a time");
     gCurrent = this;
     if (options.fixedNow)

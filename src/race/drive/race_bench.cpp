@@ -1,8 +1,9 @@
 // `bench`: the performance table of a race on the busiest level, measured in one run. A race with
 // no drawing gives the speed against real time, the frame's cost against the physics library's own
-// step and the slowest frames; the same level ten times over gives the cost of length; a race drawn
-// every frame gives the draw calls, the frame rate and the peak memory; fifty short races give the
-// memory's growth. `bench --json` prints the same as one JSON object.
+// step and the slowest frames; the same level ten times over, raced in turn with the plain one,
+// gives the cost of length; a race drawn every frame gives the draw calls, the frame rate and the
+// peak memory; fifty short races give the memory's growth. `bench --json` prints the same as one
+// JSON object.
 #include "core/fuel/game_energy_logic.h"
 #include "core/game/game.h"
 #include "menus/map/map_view.h"
@@ -29,6 +30,8 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
+
 namespace game {
 namespace {
 
@@ -37,6 +40,7 @@ using Clock = std::chrono::steady_clock;
 constexpr double kRaceSeconds = 60;      ///< Longest stretch of one measured race.
 constexpr double kSkipSeconds = 1;       ///< Frames after the start left out (first touches).
 constexpr int kLongTimes = 10;           ///< How many times over the long level runs the busiest.
+constexpr int kLengthRaces = 3;          ///< Races of each level, in turn, for the cost of length.
 constexpr int kShortRaces = 50;          ///< Races for the memory's growth...
 constexpr int kEarlyRaces = 5;           ///< ...measured against the memory after this many.
 constexpr double kShortRaceSeconds = 3;  ///< Game seconds each of those races runs.
@@ -45,6 +49,21 @@ constexpr const char* kLongScene = "BenchLongLevel";
 
 double since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// Seconds of processor time this thread has used: unlike the wall clock, it does not count the
+/// time the machine gave to other programs.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
 /// A field of /proc/self/status in megabytes (VmRSS now, VmHWM the peak); 0 where there is none.
@@ -111,11 +130,13 @@ bool racing() {
 struct RaceRun {
     std::vector<double> frames;  ///< Wall seconds of each race frame after the first second.
     double physics = 0;          ///< Wall seconds in the physics library's step over them.
+    double work = 0;             ///< Processor seconds of this thread over them.
     double gameSeconds = 0;
     int drawCallsMax = 0;
 
     double total() const { return std::accumulate(frames.begin(), frames.end(), 0.0); }
     double mean() const { return frames.empty() ? 0 : total() / double(frames.size()); }
+    double workPerFrame() const { return frames.empty() ? 0 : work / double(frames.size()); }
     double percentile(double p) const {
         if (frames.empty()) return 0;
         std::vector<double> sorted = frames;
@@ -132,6 +153,7 @@ RaceRun measureRace(zx::Driver& d, double seconds, bool drawn) {
     render.drawEachFrame = drawn;
     d.runSeconds(kSkipSeconds);
     const long long limit = (long long)(seconds / zx::Time::kFrame);
+    const double workStart = threadSeconds();
     for (long long i = 0; i < limit && racing() && d.app().running(); ++i) {
         const double before = physics.stepSeconds();
         const auto start = Clock::now();
@@ -141,6 +163,7 @@ RaceRun measureRace(zx::Driver& d, double seconds, bool drawn) {
         if (drawn && display)
             run.drawCallsMax = std::max(run.drawCallsMax, display->presentedDrawCalls());
     }
+    run.work = threadSeconds() - workStart;
     render.drawEachFrame = false;
     run.gameSeconds = double(run.frames.size()) * zx::Time::kFrame;
     return run;
@@ -191,10 +214,20 @@ zx::DriveResult bench(zx::Driver& d, const std::vector<std::string>& args) {
     const double plainWall = since(plainStart);
     if (auto r = backToMap(d); !r.ok()) return r;
 
-    if (auto r = race(d, level, kLongScene); !r.ok()) return r;
-    const RaceRun longer =
-        measureRace(d, std::min(kRaceSeconds, plain.gameSeconds + kSkipSeconds), false);
-    if (auto r = backToMap(d); !r.ok()) return r;
+    // The cost of length: the long level and the plain one raced in turn over the same span of
+    // play, each frame's cost taken as this thread's processor time. A burst of load elsewhere
+    // then falls on both alike or on one race only, which the medians leave out.
+    const double lengthSeconds = plain.gameSeconds;
+    std::vector<double> shortWork{plain.workPerFrame()}, longWork;
+    for (int i = 0; i < kLengthRaces; ++i) {
+        for (const bool isLong : {true, false}) {
+            if (!isLong && int(shortWork.size()) == kLengthRaces) continue;
+            if (auto r = race(d, level, isLong ? kLongScene : ""); !r.ok()) return r;
+            const RaceRun run = measureRace(d, lengthSeconds, false);
+            (isLong ? longWork : shortWork).push_back(run.workPerFrame());
+            if (auto r = backToMap(d); !r.ok()) return r;
+        }
+    }
 
     if (auto r = race(d, level, ""); !r.ok()) return r;
     const auto drawnStart = Clock::now();
@@ -215,7 +248,8 @@ zx::DriveResult bench(zx::Driver& d, const std::vector<std::string>& args) {
     const std::vector<Figure> figures{
         {"realtime_factor", plain.gameSeconds / std::max(plainWall, 1e-9), "x", false, 40},
         {"frame_over_physics", plain.total() / std::max(plain.physics, 1e-9), "x", true, 4},
-        {"long_level_ratio", longer.mean() / std::max(plain.mean(), 1e-9), "x", true, 1.15},
+        {"long_level_ratio", median(longWork) / std::max(median(shortWork), 1e-12), "x", true,
+         1.15},
         {"draw_calls_max", double(drawn.drawCallsMax), "", true, 40},
         {"fps", double(drawn.frames.size()) / std::max(drawnWall, 1e-9), "", false, 60},
         {"frame_p99_ms", plain.percentile(0.99) * 1000, "ms", true, 2},

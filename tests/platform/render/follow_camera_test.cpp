@@ -236,9 +236,46 @@ TEST_F(CameraTest, ZoneHoldsTheSizeAgainstTheSpeedZoom) {
     EXPECT_NEAR(cam->currentSize(), 4, 1e-4f);
 }
 
+TEST_F(CameraTest, ZonesAlongALongRoadActWhereverTheTargetIs) {
+    cam->size = 6;
+    // Zones every 30 units, each with its own size; the camera looks only at those near the car.
+    std::vector<ZoomZone*> zones;
+    for (int i = 0; i < 200; ++i) {
+        Object& o = scene().create("Zone");
+        o.setPosition({30.0f * float(i), 0});
+        auto& zone = o.add<ZoomZone>();
+        zone.area = {10, 10};
+        zone.targetSize = 8 + 0.01f * float(i);
+        zone.zoomTime = zone.restoreTime = 0.1f;
+        zone.setCamera(cam);
+        zones.push_back(&zone);
+    }
+    cam->addTarget(*car);
+    const auto stayAt = [&](Vec2 at) {
+        for (int i = 0; i < 30; ++i) {
+            car->setPosition(at);
+            engine.frame();
+        }
+        return cam->currentSize();
+    };
+    EXPECT_NEAR(stayAt({30 * 150, 0}), 9.5f, 1e-4f);
+    EXPECT_NEAR(stayAt({30 * 150 + 15, 0}), 6, 1e-4f);  // between two zones
+    EXPECT_NEAR(stayAt({30 * 3 + 4, 4}), 8.03f, 1e-4f);
+    // A zone moved after it was listed is found where it is now, turned as its object is.
+    zones[7]->object().setPosition({9000, 0});
+    zones[7]->object().setRotation(90);
+    zones[7]->area = {2, 20};
+    zones[7]->setCamera(nullptr);
+    zones[7]->setCamera(cam);
+    EXPECT_NEAR(stayAt({30 * 7, 0}), 6, 1e-4f);
+    EXPECT_NEAR(stayAt({9008, 0.5f}), 8.07f, 1e-4f);
+    zones[7]->object().setPosition({-500, 0});
+    EXPECT_NEAR(stayAt({-492, 0.5f}), 8.07f, 1e-4f);
+}
+
 TEST_F(CameraTest, ShakeDiesAwayAndRepeatsWithTheSeed) {
     const auto run = [&](uint64_t seed) {
-        engine.random().seed(seed);
+        engine.cosmeticRandom().seed(seed);
         cam->removeAllTargets();
         cam->addTarget(*car);
         cam->snap();

@@ -225,3 +225,21 @@ TEST_F(TerrainSegmentTest, EditedOutlinesReshapeTheMeshUntilTheCurveIsRecomputed
     s.recomputeMesh();
     EXPECT_NEAR(meshArea(s.fillMesh()), flat, 1e-3f);
 }
+
+TEST_F(TerrainSegmentTest, AHiddenSegmentHoldsNoMeshButKeepsItsGround) {
+    Object& level = scene().create("Level");
+    TerrainSegment& s = segment(level, {0, 0}, {3, 0}, {6, 0}, {9, 0});
+    s.segmentHeight = -4;
+    s.recomputeMesh();
+    const float shown = meshArea(s.fillMesh());
+    level.setActive(false);
+    EXPECT_TRUE(s.fillMesh().empty());
+    // Edited while hidden: the outline and the collider follow at once, the mesh when shown.
+    for (size_t i = 8; i <= 12; ++i) s.groundOutline[i].y = s.physicsOutline[i].y -= 1;
+    s.updateFromOutlines();
+    EXPECT_TRUE(s.fillMesh().empty());
+    ASSERT_NE(s.collider(), nullptr);
+    EXPECT_EQ(s.collider()->points(), s.physicsOutline);
+    level.setActive(true);
+    EXPECT_LT(meshArea(s.fillMesh()), shown - 1);
+}

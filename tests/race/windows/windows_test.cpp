@@ -23,6 +23,15 @@ using namespace game::testing;
 
 namespace {
 
+/// The word of a window's caption ribbon and its level number read as two words, not one.
+void expectWordAndNumberApart(const std::string& caption) {
+    const zx::Rect word =
+        zx::testing::SceneLookup::get<zx::RectTransform>(caption + "/Label").canvasRect();
+    const zx::Rect number =
+        zx::testing::SceneLookup::get<zx::RectTransform>(caption + "/Number").canvasRect();
+    EXPECT_GT(number.min.x - word.max.x, 8) << caption;
+}
+
 struct Pause : RaceUiTest {
     void SetUp() override {
         Progress::setLevels({});
@@ -51,6 +60,7 @@ TEST_F(Pause, OpensOverTheStoppedRaceWithTheLevelAndItsStars) {
     engine.run(1.5);
     EXPECT_TRUE(at("PauseRoot").activeSelf());
     EXPECT_EQ(get<zx::Text>("PauseRoot/Window/Header/Caption/Number").text, "14");
+    expectWordAndNumberApart("PauseRoot/Window/Header/Caption");
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(at("PauseRoot/Window/Stars/Star" + std::to_string(i) + "/Lit").activeSelf(),
                   i < 2);
@@ -139,6 +149,7 @@ TEST_F(Results, AWinShowsItsNumbersStarsAndDifficultyAndOpensBeforeItsButtonsWor
     EXPECT_FALSE(button("Win/Buttons/Next").interactable) << "still opening";
     engine.run(2.0);
     EXPECT_TRUE(button("Win/Buttons/Next").interactable);
+    expectWordAndNumberApart("ResultRoot/Results/Win/Header/Caption");
 }
 
 TEST_F(Results, StarsCountTowardsTheirAchievementOnce) {
@@ -188,6 +199,7 @@ TEST_F(Results, ALossShowsTheLosePanelAndAMissionRaceKeepsOnlyLevels) {
     EXPECT_TRUE(at("ResultRoot/Results/Lose").activeSelf());
     EXPECT_FALSE(at("ResultRoot/Results/Win").activeSelf());
     EXPECT_EQ(get<zx::Text>("ResultRoot/Results/Lose/Rows/Kills/Value").text, "7");
+    expectWordAndNumberApart("ResultRoot/Results/Lose/Header/Caption");
     EXPECT_TRUE(button("Lose/Buttons/Levels").interactable) << "no animation: at once";
     EXPECT_FALSE(at("ResultRoot/Results/Lose/Buttons/Restart").activeSelf());
     EXPECT_FALSE(at("ResultRoot/Results/Lose/Buttons/Lab").activeSelf());
