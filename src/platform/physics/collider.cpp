@@ -354,12 +354,12 @@ void EdgeCollider::setPoints(std::vector<Vec2> points) {
 
 void EdgeCollider::onEnable() {
     Collider::onEnable();
-    PhysicsWorld::current().relinkEdges();
+    PhysicsWorld::current().addEdge(*this);
 }
 
 void EdgeCollider::onDisable() {
     Collider::onDisable();
-    if (auto* w = engine().findSystem<PhysicsWorld>()) w->relinkEdges();
+    if (auto* w = engine().findSystem<PhysicsWorld>()) w->removeEdge(*this);
 }
 
 void EdgeCollider::onTransformChanged() {
