@@ -247,7 +247,7 @@ void Car2DAIController::RefreshData(const CarsValues::StartData& data) {
 }
 
 zx::Routine Car2DAIController::roar() {
-    const int number = engine().random().range(1, 9);
+    const int number = engine().cosmeticRandom().range(1, 9);
     sound = true;
     while (sound) {
         SoundAIVoise = kRoars[size_t(number - 1)];

@@ -2,6 +2,7 @@
 // flight, the shock and the gravity pull.
 #include "car/car_fixture.h"
 
+#include "car/modules/barrel.h"
 #include "car/modules/engine_module.h"
 #include "car/modules/health_module.h"
 #include "car/weapons/bomb_item.h"
@@ -122,6 +123,32 @@ TEST_F(BombsTest, ABombGoesOffWhenItsFuseIsDoneOrAFrameAfterATouch) {
     engine.frame();
     EXPECT_FALSE(shrapnel->activeSelf());
     EXPECT_EQ(bombs.exp1FragmentDamage, 10) << "the kind's values come from the last bomb";
+}
+
+// The blast hurts enemies only; the fragments, fire and shock reach no player's car unless a bomb
+// says they may, and none of the seven does. Several bombs touched at once all go off.
+TEST_F(BombsTest, TheCarsOwnBombsGoingOffUnderItLeaveItWhole) {
+    ground();
+    Car2DController& car = playerCar();
+    run(0.5);
+    car.SetEnabled(true);  // its health answers hits
+    const Barrel& health = car.HealthModule().gauge();
+    const float whole = health.Value();
+    ASSERT_GT(whole, 0.0f);
+    std::vector<zx::Object*> dropped;
+    for (int kind = 1; kind <= 7; ++kind) {
+        zx::Object* bomb =
+            engine.system<zx::Resources>().instantiate("bomb_0" + std::to_string(kind));
+        ASSERT_NE(bomb, nullptr) << kind;
+        bomb->setPosition(car.object().position());
+        bombs.bomb(*bomb);
+        dropped.push_back(bomb);
+    }
+    for (zx::Object* bomb : dropped) bombs.OnCollision(*bomb);
+    engine.frame();
+    for (zx::Object* bomb : dropped) EXPECT_FALSE(bomb->activeSelf()) << bomb->name();
+    run(4.0);  // fragments land, fires and shocks run their ten ticks
+    EXPECT_EQ(health.Value(), whole);
 }
 
 TEST_F(BombsTest, AFragmentLandsOnWhatItStrikesOrWhereItsFlightEnds) {

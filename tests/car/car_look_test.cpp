@@ -1,5 +1,6 @@
 // The car's visual assembly and look companions: tiers, damage looks, gadgets, turbos and
-// engines by level, the health overlay, the wreck, the animator bridge and the flip watcher.
+// engines by level, the health overlay, the wreck, the animator bridge, the flip watcher and the
+// wheel dust.
 #include "car_fixture.h"
 
 #include "car/car_observer.h"
@@ -7,6 +8,8 @@
 #include "car/look/car2d_animator_skiner.h"
 #include "car/look/damage_overlay.h"
 #include "car/look/player_car_scrap_picker.h"
+#include "car/look/wheel_dust.h"
+#include "platform/render/particle_system.h"
 
 using namespace game;
 using game::testing::CarTest;
@@ -120,6 +123,23 @@ TEST_F(CarTest, HullRequestsAreRecordedAndBackwardsOnlyAfterAFirst) {
     EXPECT_EQ(Car2DAnimatorSkiner::GetDegreeDamage(29), 2);
     EXPECT_EQ(Car2DAnimatorSkiner::GetDegreeDamage(30), 1);
     EXPECT_EQ(Car2DAnimatorSkiner::GetDegreeDamage(60), 0);
+}
+
+TEST_F(LookTest, WheelDustRisesOnlyWhileTheRearWheelSpinsOnTheGround) {
+    const std::vector<WheelDust*> shown = car->object().getAllInChildren<WheelDust>();
+    ASSERT_EQ(shown.size(), 1u) << "the dust of the chassis fitted";
+    zx::ParticleSystem& dust = *shown[0]->object().get<zx::ParticleSystem>();
+    run(1.0);
+    EXPECT_EQ(dust.particleCount(), 0) << "standing still on the ground";
+    car->SetEnabled(true);
+    run(1.0);
+    EXPECT_GT(dust.particleCount(), 0) << "driving on the ground";
+    // Lifted high, as off a ramp: the wheels spin on in the air and throw nothing.
+    car->object().setPosition(car->object().position() + zx::Vec2(0.0f, 40.0f));
+    run(0.1);
+    dust.clear();
+    run(0.5);
+    EXPECT_EQ(dust.particleCount(), 0) << "in the air";
 }
 
 /// Turns its object by a fixed step every physics step.

@@ -1,6 +1,7 @@
 // The post-race chests: the weighted draw, the rewards a chest grants when opened, and the
 // window's closing once every reward has been collected, by taps and by collect-all.
 #include "core/fuel/game_energy_logic.h"
+#include "platform/ui/rect_transform.h"
 #include "race/controller/race_logic.h"
 #include "rewards/boxes/chest_click_items.h"
 #include "rewards/boxes/chest_container.h"
@@ -185,6 +186,28 @@ TEST_F(BoxesTest, AFourthBoxIsGrantedAtOnceAndTheWindowStillCloses) {
     run(6);
     EXPECT_EQ(w.bookkeeper, 0);
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(BoxesTest, TheChestsThatComeStandInTheMiddleWithTheirHint) {
+    for (int count : {1, 2, 3}) {
+        ResaultTicket& w = open(count);
+        Progress::shop().tutorial = true;
+        run(3);
+        float left = 1e9f, right = -1e9f;
+        for (int i = 0; i < count; ++i) {
+            const zx::Rect r = w.chest(i)->object().get<zx::RectTransform>()->canvasRect();
+            left = std::min(left, r.min.x);
+            right = std::max(right, r.max.x);
+        }
+        const zx::Rect window = w.object().get<zx::RectTransform>()->canvasRect();
+        EXPECT_NEAR((left + right) / 2, window.center().x, 1) << count << " chests";
+        // The hint points at the first chest wherever it stands.
+        const zx::Rect hint = w.tutorialAnim->object().get<zx::RectTransform>()->canvasRect();
+        const zx::Rect first = w.chest(0)->object().get<zx::RectTransform>()->canvasRect();
+        EXPECT_NEAR(hint.center().x, first.center().x, 1) << count << " chests";
+        engine.scenes().unload(TicketInterface::sceneName);
+        frames(2);
+    }
 }
 
 TEST_F(BoxesTest, AWindowWithNothingDrawnClosesAtOnce) {

@@ -122,7 +122,7 @@ void extrude(cairo_surface_t* page, int x, int y, int width, int height, int pad
     auto* data = cairo_image_surface_get_data(page);
     const int stride = cairo_image_surface_get_stride(page);
     auto at = [&](int px, int py) -> uint32_t& {
-        return *reinterpret_cast<uint32_t*>(data + py * stride + px * 4);
+        return *reinterpret_cast<uint32_t*>(data + ptrdiff_t(py) * stride + ptrdiff_t(px) * 4);
     };
     for (int py = y; py < y + height; ++py)
         for (int d = 1; d <= padding; ++d) {

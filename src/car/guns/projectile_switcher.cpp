@@ -13,7 +13,7 @@ int showWeightedLook(std::vector<ProjectileItem>& items) {
     int total = 0;
     for (const ProjectileItem& i : items) total += std::max(0, i.Weight);
     if (total <= 0) return -1;
-    int roll = zx::engine().random().range(0, total);
+    int roll = zx::engine().cosmeticRandom().range(0, total);
     int chosen = 0;
     for (size_t i = 0; i < items.size(); ++i) {
         const int w = std::max(0, items[i].Weight);

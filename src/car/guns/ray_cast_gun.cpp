@@ -69,7 +69,7 @@ void RayCastGun::shoot(Car2DAIController& target) {
     // the ray of a gun turned round to an enemy behind out ahead of the car.
     const float turn = glm::radians(object().rotation());
     const zx::Vec2 right{std::cos(turn), std::sin(turn)};
-    zx::Random& random = zx::engine().random();
+    zx::Random& random = zx::engine().cosmeticRandom();
     const float angle = std::atan2(facing * right.y, facing * right.x) +
                         glm::radians(random.range(-ScatterAngleMax, ScatterAngleMax));
     const float length = DistanceToTarget ? glm::length(target.object().position() - muzzle)

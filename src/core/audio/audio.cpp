@@ -23,7 +23,7 @@ bool Audio::passesMiniGameGate(std::string_view name) {
 
 const std::string* Audio::pick(const std::vector<std::string>& names) {
     if (names.empty()) return nullptr;
-    return &names[size_t(zx::engine().random().range(0, int(names.size())))];
+    return &names[size_t(zx::engine().cosmeticRandom().range(0, int(names.size())))];
 }
 
 SoundId Audio::Play(std::string_view name) {

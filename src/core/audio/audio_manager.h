@@ -72,7 +72,6 @@ public:
     bool paused() const { return p_paused; }
     void setPaused(bool p) { p ? Pause() : Resume(); }
     bool pausedBackground() const { return p_pausedBackground; }
-    void setPausedBackground(bool p) { p ? PauseBackgroundMusic() : ResumeBackgroundMusic(); }
     bool isBackgroundMusicPlaying() const;
     /// The short name of the music track, empty when there is none.
     const std::string& backgroundMusic() const { return music_; }

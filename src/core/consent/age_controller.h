@@ -67,8 +67,6 @@ public:
     /// The player starts or ends a drag of the list.
     void Scrolling(bool scrolling);
 
-    int selectedAge() const { return _selectedPanID; }
-
 private:
     void stepUp() { UpDown(true); }
     void stepDown() { UpDown(false); }

@@ -20,7 +20,7 @@ constexpr Launch kIce{-1, 360, 2.0f};
 constexpr Launch kCar{-60, 120, 5.0f};
 
 void fling(const std::vector<zx::Object*>& pieces, zx::Vec2 position, const Launch& how) {
-    auto& random = zx::engine().random();
+    auto& random = zx::engine().cosmeticRandom();
     auto& animator = ScrapCommonLogic::instance();
     for (zx::Object* piece : pieces) {
         piece->setActive(false);

@@ -39,7 +39,7 @@ zx::Object& ScrapCommonLogic::animateScrap(zx::Object& piece, zx::Vec2 startPosi
         const float a = glm::radians(angle);
         s.force = {force * std::cos(a) - force * std::sin(a),
                    force * std::sin(a) + force * std::cos(a)};
-        auto& random = zx::engine().random();
+        auto& random = zx::engine().cosmeticRandom();
         s.force.x *= random.range(1.0f, 3.0f);
         s.force.y *= random.range(1.0f, 3.0f);
         s.iter = 0.1f * gravity;

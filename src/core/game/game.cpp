@@ -182,8 +182,8 @@ void Game::interfaceMusic() {
 }
 
 void Game::gameplayMusic() {
-    Audio::PlayBackgroundMusic(engine().random().range(0, 2) == 0 ? "music_gameplay1"
-                                                                  : "music_gameplay2");
+    Audio::PlayBackgroundMusic(engine().cosmeticRandom().range(0, 2) == 0 ? "music_gameplay1"
+                                                                          : "music_gameplay2");
 }
 
 zx::Routine Game::afterFinishMusic() {
@@ -254,7 +254,7 @@ zx::Routine Game::OnSavesLoaded() {
 }
 
 int Game::RandomMusic() {
-    return zx::engine().random().range(1, 6);
+    return zx::engine().cosmeticRandom().range(1, 6);
 }
 
 std::string_view Game::nameOf(gameState state) {

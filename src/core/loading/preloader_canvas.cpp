@@ -26,7 +26,7 @@ void show(const zx::Ref<zx::Text>& t, bool on) {
 }
 
 int randomIndex(size_t count) {
-    return zx::engine().random().range(0, int(count));
+    return zx::engine().cosmeticRandom().range(0, int(count));
 }
 
 }  // namespace

@@ -38,7 +38,9 @@ struct Shop {
     /// Every owned part.
     struct CarElement {
         static constexpr std::string_view typeName = "CarElement";
-        CarElement() = default;
+        // Written out rather than defaulted: clang takes a defaulted one for not callable while
+        // Shop, whose optional members need it, is still being defined.
+        CarElement() {}
         CarElement(std::string name, int levelOfUpgrade)
             : Name(std::move(name)), LevelOfUpgrade(levelOfUpgrade) {}
 

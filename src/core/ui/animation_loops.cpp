@@ -9,7 +9,7 @@ namespace game {
 namespace {
 
 float between(float low, float high) {
-    return low < high ? zx::engine().random().range(low, high) : low;
+    return low < high ? zx::engine().cosmeticRandom().range(low, high) : low;
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
-// The two behaviours of enemies that harass the player's car from behind. Both drive at the car,
-// count a contact, fall back to a trailing distance, wait a random few seconds, burst forward
-// and start again; the shooter also tilts its gun toward the car and holds its place by setting
-// it rather than by driving.
+// What the two behaviours of enemies that harass the player's car from behind share (the rammer
+// `KetchupLogic` and the gunner `ShootingAILogic`). Both drive at the car, count a contact, fall
+// back to a trailing distance, wait a random few seconds, burst forward and start again.
 #pragma once
 
-#include "platform/physics/physics_layers.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object.h"
 #include "platform/scene/routine.h"
@@ -67,72 +65,6 @@ protected:
     void unsubscribeMouth();
     /// The burst forward, then back to Forward half a second later.
     void burst();
-};
-
-class KetchupLogic : public TailingLogic {
-public:
-    float OfsetY = 4;  ///< Vertical tolerance for starting to trail.
-    zx::Ref<Car2DController> playerCar;
-    bool fisrs = false;  ///< The pause timer of this StartFollows runs.
-    float widthRay = 5;  ///< Length of the obstacle probe.
-    bool etsCarPlayer = true;
-
-    void fields(zx::Fields& f) override;
-    void onEnable() override;
-    void update() override;
-
-    bool CheskObgect() override;
-    void StartForvardConfig() override;
-    void Forward();
-    void Follows();
-    void StartFollows();
-    void Smooth() {}
-
-protected:
-    bool& countingArmed() override { return etsCarPlayer; }
-
-private:
-    zx::Routine Init();
-};
-
-class ShootingAILogic : public TailingLogic {
-public:
-    zx::LayerMask groundCheckLayerMask = 0;
-    float offsetDifference = 0.05f;
-    float offsetY = 0;
-    float offsetDirection = 1;
-    zx::Ref<zx::Object> guns;  ///< The tilted gun.
-    float minAngle = -60, maxAngle = 0;
-    zx::Ref<zx::Object> tar;
-    std::vector<float> wheelRadiuses;
-    float t = 0;
-    bool et = true;
-    float startv = 0;
-    bool smooof = true;
-    bool spawn = false;
-    float w = 5;  ///< Length of the obstacle probes.
-
-    void fields(zx::Fields& f) override;
-    void onEnable() override;
-    void onDisable() override;
-    void fixedUpdate() override;
-
-    bool CheskObgect() override;
-    void StartForvardConfig() override;
-    void ShootingUnitLogic();
-    void Forward();
-    void Follows();
-    void StartFollows();
-    void Smooth();
-    void Rotate();
-    void SetWheels();
-
-protected:
-    bool& countingArmed() override { return et; }
-
-private:
-    zx::Routine findTarget();
-    zx::Routine smo();
 };
 
 }  // namespace game

@@ -76,7 +76,7 @@ zx::Routine TurelShooter::ShotEffect() {
                 if (dropsInactiveShells()) Shots.erase(Shots.begin() + long(i));
                 continue;
             }
-            zx::Random& random = zx::engine().random();
+            zx::Random& random = zx::engine().cosmeticRandom();
             Pool::Animate(Effect, shell->position() + zx::Vec2(random.range(0.0f, 0.5f),
                                                                random.range(-0.5f, 0.5f)));
         }

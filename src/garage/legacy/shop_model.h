@@ -65,8 +65,6 @@ public:
     int CurrentCar() const { return _currentCar; }
     void setCurrentCar(int car);
     int Coins() const { return _coins; }
-    int currentUpg() const { return _currentUpg; }
-    int currentGad() const { return _currentGad; }
 
     // ---- life cycle, driven by the garage's opener ----
     void InitShop(Progress::Shop& pShop, int curPack, std::function<void()> callback);

@@ -111,7 +111,6 @@ public:
     void SetBombRecharger(bool show);
     void RotateCogWheels();
     void StopRotateCogWheels();
-    bool cogWheelsTurning() const { return _isTurn; }
 
 private:
     zx::Routine hideRoutine(std::function<void()> onHidden);

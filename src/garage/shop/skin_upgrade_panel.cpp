@@ -110,7 +110,7 @@ void SkinUpgradePanel::RefreshContainers(bool changeMax) {
         const int price =
             LabPrice::price(LabPrice::carPart(n, r.bundle, LabPrice::pricedLevel(level)))
                 .value_or(0);
-        (*card)->Init(true, true, price, level, changeMax, [this, part] { upgrade(part); }, {});
+        (*card)->Init(true, true, price, level, changeMax, [this, p = part] { upgrade(p); }, {});
     }
 }
 

@@ -24,7 +24,7 @@
 namespace game {
 namespace {
 
-constexpr std::array<MonstropediaView::EnemyInfo, MonstropediaView::kEntries> kTable{{
+const std::array<MonstropediaView::EnemyInfo, MonstropediaView::kEntries> kTable{{
     {"Smarty", "100", "SMALL", "TEETH", "FAST", 1},
     {"Matt", "200", "SMALL", "TEETH", "MEDIUM", 3},
     {"Ketchup", "100", "SMALL", "BULLETS", "MEDIUM", 5},

@@ -17,7 +17,7 @@ ZX_COMPONENT(FreezeBonusParticles);
 namespace {
 
 zx::Random& random() {
-    return zx::engine().random();
+    return zx::engine().cosmeticRandom();
 }
 
 /// An angle of whole degrees.

@@ -34,7 +34,7 @@ void CloudScript::Activate(zx::Object* car, const EnemyList* targets,
     Car = zx::Ref<zx::Object>(car);
     start(flight(std::move(onEndCallBack)));
     static const char* const storms[] = {"gfx_storm_00_sn", "gfx_storm_01_sn", "gfx_storm_02_sn"};
-    Audio::Play(storms[engine().random().range(0, 3)], Audio::soundVolume());
+    Audio::Play(storms[engine().cosmeticRandom().range(0, 3)], Audio::soundVolume());
 }
 
 bool CloudScript::inReach(const zx::Object& o) const {

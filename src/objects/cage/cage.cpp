@@ -83,7 +83,7 @@ zx::Routine OpenСageItem::rotate() {
 void DestroyIfCar::onEnable() {
     const zx::Object* parent = object().parent();
     if (!parent || parent->name().find("Cage") == std::string::npos) return;
-    const std::string& cry = kCageCries[zx::engine().random().value() < 0.5f ? 0 : 1];
+    const std::string& cry = kCageCries[zx::engine().cosmeticRandom().value() < 0.5f ? 0 : 1];
     if (SoundId id = Audio::Play(cry, Audio::soundVolume(), true, false)) cageSoundID = *id;
 }
 

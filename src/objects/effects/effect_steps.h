@@ -21,11 +21,11 @@ inline int cycle(int& index, size_t count) {
 
 /// A whole number of degrees drawn from [from, to).
 inline float angle(int from, int to) {
-    return float(zx::engine().random().range(from, to));
+    return float(zx::engine().cosmeticRandom().range(from, to));
 }
 
 inline float draw(float min, float max) {
-    return min == max ? min : zx::engine().random().range(min, max);
+    return min == max ? min : zx::engine().cosmeticRandom().range(min, max);
 }
 
 /// The local scale (s, s) of the effect convention.

@@ -102,7 +102,7 @@ zx::Routine ForResultsFireworks::show() {
         for (zx::Ref<zx::Object>& o : fire)
             if (o && !o->activeSelf()) free.push_back(o.get());
         if (!free.empty())
-            free[size_t(zx::engine().random().range(0, int(free.size())))]->setActive(true);
+            free[size_t(zx::engine().cosmeticRandom().range(0, int(free.size())))]->setActive(true);
         co_await zx::seconds(timez);
     }
 }

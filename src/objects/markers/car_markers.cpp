@@ -89,7 +89,7 @@ zx::Routine markerjolting::jolting() {
     const zx::Vec2 rest = target->position();
     float budget = 0;
     while (budget < timeof) {
-        const auto& pair = kPairs[size_t(zx::engine().random().range(0, 8))];
+        const auto& pair = kPairs[size_t(zx::engine().cosmeticRandom().range(0, 8))];
         budget += zx::engine().time().deltaTime();
         target->setPosition(rest + pair[0] * Y);
         co_await zx::seconds(sec);

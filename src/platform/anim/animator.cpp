@@ -111,26 +111,12 @@ void Animator::setInteger(std::string_view name, int value) {
     if (auto* p = parameter(name, AnimatorParameterType::Int)) p->value = float(value);
 }
 
-int Animator::getInteger(std::string_view name) const {
-    const auto* p = find(name);
-    return p ? truncSaturate(p->value) : 0;
-}
-
 void Animator::setFloat(std::string_view name, float value) {
     if (auto* p = parameter(name, AnimatorParameterType::Float)) p->value = value;
 }
 
-float Animator::getFloat(std::string_view name) const {
-    const auto* p = find(name);
-    return p ? p->value : 0.0f;
-}
-
 void Animator::setTrigger(std::string_view name) {
     if (auto* p = parameter(name, AnimatorParameterType::Trigger)) p->value = 1;
-}
-
-void Animator::resetTrigger(std::string_view name) {
-    if (auto* p = parameter(name, AnimatorParameterType::Trigger)) p->value = 0;
 }
 
 bool Animator::play(std::string_view state) {

@@ -71,11 +71,8 @@ public:
     void setBool(int id, bool value);
     bool getBool(std::string_view name) const;
     void setInteger(std::string_view name, int value);
-    int getInteger(std::string_view name) const;
     void setFloat(std::string_view name, float value);
-    float getFloat(std::string_view name) const;
     void setTrigger(std::string_view name);
-    void resetTrigger(std::string_view name);
     bool hasParameter(std::string_view name) const;
 
     /// Jumps to a state and plays it from its start; false for an unknown state.

@@ -122,11 +122,6 @@ Tween rotateTo(Object& o, float degrees, TweenOptions options) {
         std::move(options));
 }
 
-Tween colorTo(Graphic& g, Color to, TweenOptions options) {
-    return drive(
-        g, g.color, to, [](Graphic& t, Color c) { t.color = c; }, std::move(options));
-}
-
 Tween alphaTo(Graphic& g, float to, TweenOptions options) {
     return drive(
         g, g.color.a, to, [](Graphic& t, float a) { t.color.a = std::clamp(a, 0.0f, 1.0f); },

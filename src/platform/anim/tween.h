@@ -63,7 +63,6 @@ Tween moveTo(Object& o, Vec2 to, TweenOptions options);
 Tween scaleTo(Object& o, Vec2 to, TweenOptions options);
 /// Local rotation in degrees, the short way round or not: plain numbers, as given.
 Tween rotateTo(Object& o, float degrees, TweenOptions options);
-Tween colorTo(Graphic& g, Color to, TweenOptions options);
 Tween alphaTo(Graphic& g, float to, TweenOptions options);
 Tween alphaTo(CanvasGroup& g, float to, TweenOptions options);
 Tween fillTo(Image& image, float to, TweenOptions options);

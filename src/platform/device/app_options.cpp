@@ -1,5 +1,6 @@
 #include "platform/device/app_options.h"
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
 #include <chrono>

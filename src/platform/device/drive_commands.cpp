@@ -5,6 +5,8 @@
 #include "platform/storage/content_check.h"
 #include "platform/storage/resources.h"
 
+#include <fmt/format.h>
+
 namespace zx {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 
+#include <fmt/format.h>
+
 #include <functional>
 #include <variant>
 
@@ -166,6 +168,13 @@ DriveResult shot(Driver& d, const std::vector<std::string>& args) {
     return {};
 }
 
+/// Draws every frame from now on, as a window does (`on`), or only for pictures (`off`).
+DriveResult draw(Driver& d, const std::vector<std::string>& args) {
+    if (args[0] != "on" && args[0] != "off") return DriveResult::fail("draw on|off");
+    d.engine().system<RenderSystem>().drawEachFrame = args[0] == "on";
+    return {};
+}
+
 const DriveCommand kTap{"tap", "tap PATH", 1, 1, tap};
 const DriveCommand kHold{"hold", "hold PATH", 1, 1, hold};
 const DriveCommand kRelease{"release", "release PATH", 1, 1, release};
@@ -173,6 +182,7 @@ const DriveCommand kGuiTap{"gui-tap", "gui-tap CAPTION", 1, 1, guiTap};
 const DriveCommand kDrag{"drag", "drag PATH DX DY", 3, 3, drag};
 const DriveCommand kList{"ls", "ls", 0, 0, list};
 const DriveCommand kShot{"shot", "shot FILE.png", 1, 1, shot};
+const DriveCommand kDraw{"draw", "draw on|off", 1, 1, draw};
 const DriveCommand kCutOff{"expect-uncut", "expect-uncut", 0, 0, cutOff};
 const DriveCommand kExpectText{"expect-text", "expect-text PATH WORDS...", 2, 64, expectText};
 

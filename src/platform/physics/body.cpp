@@ -144,7 +144,6 @@ void Body::massChanged() {
         m = mass_;
     }
     if (centerOverride_) centre = *centerOverride_;
-    if (inertiaOverride_) inertiaAtCentre = *inertiaOverride_;
     md.mass = std::max(m, 1e-6f);
     md.center.Set(centre.x, centre.y);
     md.I = inertiaAtCentre + md.mass * glm::dot(centre, centre);
@@ -194,11 +193,6 @@ float Body::inertia() const {
     return body_->GetInertia() - body_->GetMass() * b2Dot(c, c);
 }
 
-void Body::setInertia(float inertia) {
-    inertiaOverride_ = inertia;
-    massChanged();
-}
-
 void Body::setGravityScale(float s) {
     gravityScale_ = s;
     applySettings();
@@ -215,10 +209,6 @@ void Body::setFreezeRotation(bool on) {
     freezeRotation_ = on;
     applySettings();
     massChanged();
-}
-void Body::setBullet(bool on) {
-    bullet_ = on;
-    applySettings();
 }
 
 Vec2 Body::velocity() const {
@@ -278,9 +268,6 @@ bool Body::isTouching() const {
     return false;
 }
 
-bool Body::awakeNow() const {
-    return body_ && body_->IsAwake();
-}
 void Body::wakeUp() {
     if (body_) body_->SetAwake(true);
 }

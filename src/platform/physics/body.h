@@ -53,7 +53,6 @@ public:
     std::optional<Vec2> centerOfMassOverride() const { return centerOverride_; }
     /// Rotational inertia about the centre of mass, kg m^2.
     float inertia() const;
-    void setInertia(float inertia);
 
     float gravityScale() const { return gravityScale_; }
     void setGravityScale(float s);
@@ -65,7 +64,6 @@ public:
     void setFreezeRotation(bool on);
     /// Continuous collision against other dynamic bodies, for small fast ones.
     bool bullet() const { return bullet_; }
-    void setBullet(bool on);
 
     Vec2 velocity() const;
     void setVelocity(Vec2 v);
@@ -84,7 +82,6 @@ public:
     /// step; triggers and contacts switched off for the step do not count.
     bool isTouching() const;
 
-    bool awakeNow() const;
     void wakeUp();
     void sleep();
 
@@ -123,7 +120,6 @@ private:
     float mass_ = 1.0f;
     bool autoMass_ = false;
     std::optional<Vec2> centerOverride_;
-    std::optional<float> inertiaOverride_;
     float gravityScale_ = 1.0f;
     float linearDrag_ = 0.0f;
     float angularDrag_ = 0.05f;

@@ -143,17 +143,6 @@ Collider* Collider::colliderOf(const b2Fixture* f) {
     return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
 }
 
-void Collider::setDensity(float density) {
-    density_ = density;
-    for (b2Fixture* f : fixtures_) f->SetDensity(density);
-    if (body_) body_->massChanged();
-}
-
-bool Collider::overlapsPoint(Vec2 p) const {
-    return std::any_of(fixtures_.begin(), fixtures_.end(),
-                       [p](b2Fixture* f) { return f->TestPoint(toB2(p)); });
-}
-
 std::optional<std::pair<Vec2, Vec2>> Collider::bounds() const {
     if (fixtures_.empty()) return std::nullopt;
     Vec2 lo(1e30f), hi(-1e30f);

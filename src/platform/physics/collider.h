@@ -61,11 +61,9 @@ public:
     bool hasMaterial() const { return !material_.name.empty(); }
     void setMaterial(PhysicsMaterial material);
     float density() const { return density_; }
-    void setDensity(float density);
 
     /// The body this collider belongs to, if any.
     Ref<Body> attachedBody() const { return Ref<Body>(body_); }
-    bool overlapsPoint(Vec2 worldPoint) const;
     /// World-space bounds of the shape; empty while the collider is off.
     std::optional<std::pair<Vec2, Vec2>> bounds() const;
 

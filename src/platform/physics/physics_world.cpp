@@ -43,10 +43,6 @@ Vec2 PhysicsWorld::gravity() const {
     return fromB2(native_->world.GetGravity());
 }
 
-void PhysicsWorld::setGravity(Vec2 g) {
-    native_->world.SetGravity(toB2(g));
-}
-
 // ---- registration ----
 
 void PhysicsWorld::add(Body& b) {

@@ -56,7 +56,6 @@ public:
     void lateFrame() override;
 
     Vec2 gravity() const;
-    void setGravity(Vec2 g);
     PhysicsLayers& layers() { return layers_; }
     const PhysicsLayers& layers() const { return layers_; }
     /// The mask of named layers ("Ground", "Objects"); unknown names throw.
@@ -134,7 +133,6 @@ private:
     void queueStays();
     void deliver();
     void deliverSide(const Pending& p, bool sideA);
-    void writePoses(bool interpolated);
     void breakJoints(float dt);
     void sortBodies();
     void linkEdges();

@@ -54,7 +54,6 @@ public:
     glm::ivec2 pixelSize() const;
     bool fullscreen() const;
     void setFullscreen(bool on);
-    void toggleFullscreen() { setFullscreen(!fullscreen()); }
 
     // ---- drawing (the RenderSystem drives these) ----
     /// Draws into a texture from now on (nullptr: the window). A texture becomes a render target

@@ -88,12 +88,6 @@ const SpriteFrame* TextureStore::sprite(std::string_view name) const {
     return it == spriteIndex_.end() ? nullptr : it->second;
 }
 
-std::vector<std::string> TextureStore::spriteNames() const {
-    std::vector<std::string> out;
-    for (auto& s : sprites_) out.push_back(s->name);
-    return out;
-}
-
 void TextureStore::release(const Texture& texture) {
     // Frames on the texture would dangle: they go with it.
     std::erase_if(sprites_, [&](const auto& s) {

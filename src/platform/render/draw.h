@@ -94,7 +94,6 @@ public:
     void addSprite(SpriteFrame frame);
     /// A sprite by name ("car/body", "ui/button"); nullptr when there is none.
     const SpriteFrame* sprite(std::string_view name) const;
-    std::vector<std::string> spriteNames() const;
     /// Drops a texture made at run time (a text that changed, a render target).
     void release(const Texture& texture);
 
@@ -182,15 +181,16 @@ public:
     /// Adds its triangles, in world units.
     virtual void draw(DrawList& list) const = 0;
 
-    /// Whether some camera drew it in the last frame drawn.
-    bool isVisible() const { return visible_; }
+    /// Whether some enabled camera sees it now: active, on a layer the camera shows and within its
+    /// view. It asks the cameras, not the last picture, so it holds the same whether frames are
+    /// drawn or not.
+    bool isVisible() const;
 
 protected:
     void activeChanged(bool active) final;
 
 private:
     friend class RenderSystem;
-    bool visible_ = false;
     uint64_t sequence_ = 0;  ///< Order of listing: the last key of the draw order.
 };
 

@@ -137,7 +137,7 @@ void FollowCamera::shake(float amplitude, float duration, float decay) {
 }
 
 void FollowCamera::shake(const CameraShake& s) {
-    shake_.start(s, engine().random());
+    shake_.start(s, engine().cosmeticRandom());
 }
 
 void FollowCamera::snap() {

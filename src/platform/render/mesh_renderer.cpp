@@ -23,13 +23,6 @@ void MeshRenderer::setMesh(std::vector<Vec2> positions, std::vector<Vec2> coordi
     colors = std::move(vertexColors);
 }
 
-void MeshRenderer::clearMesh() {
-    vertices.clear();
-    uvs.clear();
-    colors.clear();
-    triangles.clear();
-}
-
 Rect MeshRenderer::bounds() const {
     const Affine& world = object().world();
     if (vertices.empty()) return {world.t, world.t};

@@ -26,7 +26,6 @@ public:
     /// Replaces the whole mesh.
     void setMesh(std::vector<Vec2> positions, std::vector<Vec2> coordinates,
                  std::vector<int> triangleIndices, std::vector<Color> vertexColors = {});
-    void clearMesh();
 
     Rect bounds() const override;
     void draw(DrawList& list) const override;

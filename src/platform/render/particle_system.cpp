@@ -113,7 +113,7 @@ void ParticleSystem::advance(float seconds) {
 }
 
 void ParticleSystem::emitOne() {
-    Random& random = engine().random();
+    Random& random = engine().cosmeticRandom();
     Vec2 position{0.0f}, direction{0.0f, 1.0f};
     switch (shape) {
         case ParticleShape::Point: {

@@ -1,6 +1,6 @@
 // Particles: emitted over time and in bursts from a point, circle, cone or box, each with its own
 // lifetime, speed, size, rotation and colour, pulled by gravity and coloured and sized over its
-// life. Random draws come from the engine's generator, so runs repeat.
+// life. Random draws come from the engine's cosmetic generator, so runs repeat and never sway play.
 #pragma once
 
 #include "platform/render/picture.h"

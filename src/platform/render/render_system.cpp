@@ -38,7 +38,10 @@ void Renderer::activeChanged(bool active) {
         return;
     }
     system.remove(*this);
-    visible_ = false;
+}
+
+bool Renderer::isVisible() const {
+    return isActiveAndEnabled() && engine().system<RenderSystem>().seen(bounds(), object().layer());
 }
 
 RenderSystem::RenderSystem() : layers_(readSortingLayers()) {}
@@ -93,6 +96,12 @@ std::vector<Camera*> RenderSystem::cameras() const {
     return out;
 }
 
+bool RenderSystem::seen(const Rect& area, int layer) const {
+    for (const Camera* camera : cameras_)
+        if (camera->sees(layer) && area.overlaps(camera->worldBounds())) return true;
+    return false;
+}
+
 Camera* RenderSystem::mainCamera() const {
     // A camera destroyed this frame is no longer the main one: the one replacing it is.
     std::vector<Camera*> ordered;
@@ -135,7 +144,6 @@ RenderSystem::Pass& RenderSystem::nextPass() {
 }
 
 void RenderSystem::record() {
-    for (Renderer* r : renderers_) r->visible_ = false;
     passCount_ = 0;
     for (Camera* camera : cameras()) {
         Pass& pass = nextPass();
@@ -152,10 +160,8 @@ void RenderSystem::record() {
         pass.clear =
             camera->clear == CameraClear::Color ? std::optional(camera->background) : std::nullopt;
         pass.toPixels = camera->worldToPixels();
-        for (Renderer* r : visibleTo(*camera)) {
+        for (Renderer* r : visibleTo(*camera))
             engine().guarded(&r->object(), [&] { r->draw(pass.list); });
-            r->visible_ = true;
-        }
     }
     Pass& overlays = nextPass();
     overlays.target = nullptr;

@@ -65,15 +65,15 @@ public:
     /// The kept copy of the screen, while frames are drawn in part (none otherwise).
     const Texture* screenCopy() const { return screenCopy_.get(); }
 
-    /// Sorting layers, back to front (read from assets/config/sorting_layers.yaml).
-    const std::vector<std::string>& sortingLayers() const { return layers_; }
-    void setSortingLayers(std::vector<std::string> names) { layers_ = std::move(names); }
-    /// Position of a layer in the table; an unknown name sorts as "Default".
+    /// Position of a sorting layer, back to front as assets/config/sorting_layers.yaml lists them;
+    /// an unknown name sorts as "Default".
     int sortingLayerIndex(std::string_view name) const;
 
     /// Enabled cameras in drawing order.
     std::vector<Camera*> cameras() const;
     Camera* mainCamera() const;
+    /// Whether some enabled camera shows this layer and sees into this world area.
+    bool seen(const Rect& area, int layer) const;
     /// What a camera draws, in drawing order: seen layers, overlapping bounds, sorted.
     std::vector<Renderer*> visibleTo(const Camera& camera) const;
 

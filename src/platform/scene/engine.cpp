@@ -17,6 +17,9 @@ namespace {
 
 Engine* gCurrent = nullptr;
 
+/// Sets the seed of the cosmetic generator apart from that of play.
+constexpr uint64_t kCosmeticSeedSalt = 0x9e3779b97f4a7c15ull;
+
 class SystemClock : public Clock {
 public:
     double now() const override {
@@ -57,7 +60,10 @@ int Random::range(int min, int max) {
 }
 
 Engine::Engine(EngineOptions options)
-    : options_(options), scheduler_(time_), random_(options.seed) {
+    : options_(options),
+      scheduler_(time_),
+      random_(options.seed),
+      cosmeticRandom_(options.seed ^ kCosmeticSeedSalt) {
     if (gCurrent) throw std::logic_error("only one engine can run at a time");
     gCurrent = this;
     if (options.fixedNow)
@@ -249,11 +255,12 @@ private:
         dst->localScale_ = src.localScale_;
         for (auto& c : src.components_) {
             if (c->destroyPending_) continue;
-            const std::string_view type = ComponentRegistry::instance().nameOf(typeid(*c));
+            const Component& original = *c;
+            const std::string_view type = ComponentRegistry::instance().nameOf(typeid(original));
             auto made = ComponentRegistry::instance().create(type);
             if (!made) {
                 log::error("{}: component {} cannot be copied (not registered)", src.path(),
-                           demangle(typeid(*c)));
+                           demangle(typeid(original)));
                 continue;
             }
             made->enabled_ = c->enabled_;

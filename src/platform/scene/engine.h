@@ -35,7 +35,7 @@ public:
     virtual void endFrame() {}
 };
 
-/// The random generator of the game: one seed gives one run.
+/// A random generator: one seed gives one run.
 class Random {
 public:
     explicit Random(uint64_t seed = 1) : gen_(seed) {}
@@ -80,7 +80,13 @@ public:
     Time& time() { return time_; }
     SceneManager& scenes() { return scenes_; }
     Scheduler& routines() { return scheduler_; }
+    /// The generator of play: physics, enemies, pickups, bonuses, whatever changes how a race or
+    /// a reward comes out.
     Random& random() { return random_; }
+    /// The generator of what is only seen or heard: particles, shakes, debris flights, decor,
+    /// words and sound picks. Seeded with the same seed but drawn apart, so that drawing a frame
+    /// or not, taking a picture or retuning an effect never changes how the game plays.
+    Random& cosmeticRandom() { return cosmeticRandom_; }
     Clock& clock() { return *clock_; }
     void setClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
     /// Moves a fixed clock (driver `clock SECONDS`); no effect on the system clock.
@@ -149,6 +155,7 @@ private:
     Scheduler scheduler_;
     SceneManager scenes_;
     Random random_;
+    Random cosmeticRandom_;
     std::unique_ptr<Clock> clock_;
     std::vector<std::unique_ptr<System>> systems_;
     struct CachedSystem {

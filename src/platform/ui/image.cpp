@@ -30,10 +30,6 @@ const SpriteFrame* Image::frame() const {
     return f;
 }
 
-void Image::setNativeSize() {
-    if (const SpriteFrame* f = frame()) rectTransform().setSize(f->size * unitsPerPixel(*f));
-}
-
 Rect Image::drawnRect(const SpriteFrame* f) const {
     Rect r = rectTransform().rect();
     if (!preserveAspect || !f || f->size.x <= 0 || f->size.y <= 0) return r;

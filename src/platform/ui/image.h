@@ -29,8 +29,6 @@ public:
     void fields(Fields& f) override;
     void populate(UiMesh& mesh) override;
 
-    /// Sets the rectangle to the sprite's own size.
-    void setNativeSize();
     const SpriteFrame* frame() const;
     /// Canvas units per sprite pixel.
     static float unitsPerPixel(const SpriteFrame& f) { return 100.0f / f.pixelsPerUnit; }

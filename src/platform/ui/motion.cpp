@@ -78,12 +78,6 @@ void CountUp::setValue(long long value) {
                      {.duration = duration, .ease = Ease::OutCubic, .time = TweenTime::Real});
 }
 
-void CountUp::setValueNow(long long value) {
-    count_.stop();
-    target_ = value;
-    show(value);
-}
-
 void CountUp::show(long long v) {
     shown_ = v;
     if (Text* t = object().get<Text>()) t->text = prefix + std::to_string(v);

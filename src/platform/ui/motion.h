@@ -41,8 +41,6 @@ public:
 
     /// Counts from the number shown to `value`.
     void setValue(long long value);
-    /// Shows `value` at once.
-    void setValueNow(long long value);
     long long value() const { return target_; }
     long long shown() const { return shown_; }
 

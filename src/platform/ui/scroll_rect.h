@@ -49,10 +49,7 @@ public:
     void setNormalizedPosition(Vec2 p);
     float verticalNormalizedPosition() const { return normalizedPosition().y; }
     void setVerticalNormalizedPosition(float y);
-    float horizontalNormalizedPosition() const { return normalizedPosition().x; }
     void setHorizontalNormalizedPosition(float x);
-    /// Stops any glide or spring at once.
-    void stopMovement() { velocity_ = Vec2(0.0f); }
 
 private:
     RectTransform* view() const;

@@ -7,6 +7,8 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 namespace zx {

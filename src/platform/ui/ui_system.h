@@ -54,8 +54,6 @@ public:
     Object* hitObject(Vec2 screen) const;
     /// Active, drawn on a canvas, on screen, and not covered at its centre by another element.
     bool tappable(const Object& o) const;
-    /// Whether any element would take a pointer at this screen point (the world then ignores it).
-    bool overUi(Vec2 screen) const { return hitObject(screen) != nullptr; }
 
     struct VisibleText {
         std::string path;

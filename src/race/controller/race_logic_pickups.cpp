@@ -94,7 +94,7 @@ void RaceLogic::Collect(enItem item, int amount) {
         case enItem::Flip:
             Audio::Play("bns_turbo_pickup_sn");
             car->TurboModule().Increase(float(amount));
-            showPopup(zx::engine().random().range(0, 2) == 0 ? Word::wow : Word::awesome);
+            showPopup(zx::engine().cosmeticRandom().range(0, 2) == 0 ? Word::wow : Word::awesome);
             GameCenter::OnFlip();
             break;
         case enItem::Cloud:
@@ -249,7 +249,7 @@ zx::Routine RaceLogic::CheckEnemiesKilledPerTime(float time) {
         Barrel& health = car->HealthModule().gauge();
         if (health.Value() < 0.1f * health.MaxValue) {
             const Word words[] = {Word::wow, Word::yumyum, Word::awesome};
-            showPopup(words[zx::engine().random().range(0, 3)]);
+            showPopup(words[zx::engine().cosmeticRandom().range(0, 3)]);
         }
     }
     EnemiesKilledPerDT = 0;

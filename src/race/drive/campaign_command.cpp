@@ -5,15 +5,17 @@
 // prints a row a level and fails on the first level that it cannot win, that is not there yet or
 // that leaves the car stuck.
 //
-//   campaign [--through P_L] [--difficulty easy|hard|nightmare] [--best] [--hands-off]
+//   campaign [--through P_L] [--difficulty easy|hard|nightmare] [--best] [--parts N] [--hands-off]
 //
-// `--best` starts on a car with every upgrade and skips the garage; `--hands-off` races the stock
-// car with no control touched, to show that playing matters.
+// `--best` starts on a car with every upgrade and skips the garage, `--parts N` on one with every
+// part at level N, to show which world asks for which upgrades; `--hands-off` races the stock car
+// with no control touched, to show that playing matters.
 #include "car/car2d_controller.h"
 #include "car/modules/barrel.h"
 #include "car/modules/health_module.h"
 #include "core/game/game.h"
 #include "core/save/progress.h"
+#include "garage/shop/lab_price.h"
 #include "platform/device/drive.h"
 #include "platform/scene/engine.h"
 #include "race/autopilot/race_autopilot.h"
@@ -63,7 +65,7 @@ std::vector<Stage> campaignOrder() {
 struct Options {
     std::optional<std::string> through;
     std::string difficulty = "easy";
-    bool best = false;
+    std::optional<int> parts;  ///< The level of every part of a measuring run's car.
     bool handsOff = false;
 };
 
@@ -130,7 +132,7 @@ public:
         tutorial.result = result.ok() ? "won" : "lost";
         tutorial.rubies = Progress::shop().currency;
         rows_.push_back(tutorial);
-        if (result.ok() && o_.best) bestLoadout();
+        if (result.ok() && o_.parts) fitParts(*o_.parts);
         for (const Stage& stage : campaignOrder()) {
             if (!result.ok()) break;
             if (stage.kind == Stage::Kind::Tutorial) continue;
@@ -145,7 +147,7 @@ public:
 
 private:
     /// A measuring run plays each level once and goes on past a loss, to count the wins.
-    bool measuring() const { return o_.best || o_.handsOff; }
+    bool measuring() const { return o_.parts.has_value() || o_.handsOff; }
 
     zx::DriveResult play(const Stage& stage) {
         if (!d_.engine().scenes().exists(stage.name()))
@@ -157,24 +159,21 @@ private:
                 fmt::format("level {} did not open when the one before was won", stage.name()));
         Row row;
         row.level = stage.name();
-        if (!measuring()) {
-            // From a world's last level on, the fee of the arena that the next world opens stays
-            // in the wallet, and so does this arena's own.
-            const bool savesForArena =
-                stage.kind == Stage::Kind::Level &&
-                ((stage.level == 1 && stage.pack >= 2) || stage.level == kLevels);
-            const int arena = stage.kind == Stage::Kind::Arena ? stage.level
-                              : !savesForArena                 ? 0
-                              : stage.level == 1               ? stage.pack - 1
-                                                               : stage.pack;
-            const int reserve = arena >= 1 && arena <= kArenas ? arenaFee(arena) : 0;
-            if (auto r = takeEncyclopediaRewards(d_, row.purchases); !r.ok()) return r;
-            if (auto r = shop(d_, reserve, row.purchases); !r.ok()) return r;
-        } else if (stage.kind == Stage::Kind::Arena) {
+        // On the level that opens an arena the wallet keeps that arena's fee, and so does the
+        // arena itself; the garage before a world's last level, its boss, is spent in full.
+        const int arena = stage.kind == Stage::Kind::Arena                       ? stage.level
+                          : stage.kind == Stage::Kind::Level && stage.level == 1 ? stage.pack - 1
+                                                                                 : 0;
+        const int reserve = arena >= 1 && arena <= kArenas ? arenaFee(arena) : 0;
+        if (measuring() && stage.kind == Stage::Kind::Arena)
             Progress::shop().currency += arenaFee(stage.level);  // the fee, not a reward
-        }
         const int tries = measuring() ? 1 : kTriesPerLevel;
         for (;;) {
+            // Before each try, as a player who lost goes to the garage with what the loss paid.
+            if (!measuring()) {
+                if (auto r = takeEncyclopediaRewards(d_, row.purchases); !r.ok()) return r;
+                if (auto r = shop(d_, reserve, row.purchases); !r.ok()) return r;
+            }
             if (!waitForFuel(d_))
                 return zx::DriveResult::fail("the fuel did not come back in two days");
             if (row.tries > 0 && ++replays_ > kReplaysInAll)
@@ -298,7 +297,15 @@ std::optional<Options> readOptions(const std::vector<std::string>& args, std::st
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--best") {
-            o.best = true;
+            o.parts = LabPrice::MaxUpgradeLevel;
+        } else if (a == "--parts" && i + 1 < args.size()) {
+            const std::string& n = args[++i];
+            if (n.size() != 1 || n[0] < '0' || n[0] > '0' + LabPrice::MaxUpgradeLevel) {
+                error =
+                    fmt::format("--parts takes a level from 0 to {}", LabPrice::MaxUpgradeLevel);
+                return std::nullopt;
+            }
+            o.parts = n[0] - '0';
         } else if (a == "--hands-off") {
             o.handsOff = true;
         } else if (a == "--through" && i + 1 < args.size()) {
@@ -337,8 +344,8 @@ zx::DriveResult campaign(zx::Driver& d, const std::vector<std::string>& args) {
 }
 
 const zx::DriveCommand campaignCommand{
-    "campaign", "campaign [--through P_L] [--difficulty D] [--best] [--hands-off]", 0, 6,
-    &campaign};
+    "campaign", "campaign [--through P_L] [--difficulty D] [--best] [--parts N] [--hands-off]", 0,
+    8, &campaign};
 
 }  // namespace
 }  // namespace game

@@ -213,9 +213,9 @@ zx::DriveResult takeEncyclopediaRewards(zx::Driver& d, std::string& took) {
     return step(d, {"tap", "MonstropediaRoot/Back"});
 }
 
-void bestLoadout() {
+void fitParts(int level) {
     if (save::Shop::CarShop* car = Progress::shop().carData.CurrentCar())
-        car->armorLevel = car->turboLevel = car->engineLevel = LabPrice::MaxUpgradeLevel;
+        car->armorLevel = car->turboLevel = car->engineLevel = level;
 }
 
 int arenaFee(int arena) {

@@ -25,8 +25,8 @@ zx::DriveResult shop(zx::Driver& d, int reserve, std::string& bought);
 /// In the encyclopedia, the reward of every entry whose enemy has been killed often enough.
 /// Adds "cards +N" to `took`.
 zx::DriveResult takeEncyclopediaRewards(zx::Driver& d, std::string& took);
-/// The best loadout the garage sells: every part of the current car at its top level.
-void bestLoadout();
+/// Every part of the current car at `level`: the best loadout the garage sells at its top level.
+void fitParts(int level);
 /// Rubies an arena fight costs to enter, as its briefing charges them.
 int arenaFee(int arena);
 /// An arena fight started as its briefing starts it: the fee, then the track.

@@ -1,7 +1,11 @@
 // The test driver's race commands: `skip-intro` to the level map, `race PACK LEVEL DIFFICULTY`
 // started as the map starts it (on a level scene of its own when one is named), the
-// `autopilot`, and `until car-x X`, which holds once the player's car has got as far as X.
+// `autopilot`, `race-state`, which prints where the race stands, and `until car-x X`, which holds
+// once the player's car has got as far as X.
 #include "car/car2d_controller.h"
+#include "car/modules/barrel.h"
+#include "car/modules/health_module.h"
+#include "car/modules/weapon_module.h"
 #include "core/fuel/game_energy_logic.h"
 #include "core/game/game.h"
 #include "core/save/progress.h"
@@ -84,11 +88,26 @@ zx::DriveResult cheat(zx::Driver& d, const std::vector<std::string>& args) {
     return {};
 }
 
+/// Prints the race's frame, the car's x, tilt, health and bombs and the kills so far, exactly
+/// enough that two runs of one race can be told apart.
+zx::DriveResult raceState(zx::Driver& d, const std::vector<std::string>&) {
+    if (!RaceLogic::HasInstance() || !RaceLogic::instance().car)
+        return zx::DriveResult::fail("no race runs");
+    Car2DController& car = *RaceLogic::instance().car;
+    d.out() << fmt::format(
+        "race frame {} car x {:.4f} tilt {:.1f} health {:.4f} bombs {} kills {}\n",
+        d.engine().time().frameCount(), car.object().position().x, car.object().rotation(),
+        car.HealthModule().gauge().Value(), car.BombModule().gauge().Value(),
+        Progress::achievements().killsHighscore);
+    return {};
+}
+
 const zx::DriveCommand skipIntroCommand{"skip-intro", "skip-intro", 0, 0, &skipIntro};
 const zx::DriveCommand raceCommand{"race", "race PACK LEVEL easy|hard|nightmare [SCENE]", 3, 4,
                                    &race};
 const zx::DriveCommand autopilotCommand{"autopilot", "autopilot on|off", 1, 1, &autopilot};
 const zx::DriveCommand cheatCommand{"cheat", "cheat End|Win", 1, 1, &cheat};
+const zx::DriveCommand raceStateCommand{"race-state", "race-state", 0, 0, &raceState};
 
 bool carReached(zx::Driver&, const std::string& x) {
     const auto goal = zx::driveNumber(x);

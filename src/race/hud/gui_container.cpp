@@ -190,7 +190,7 @@ zx::Routine GuiContainer::boxFlight(zx::Vec2 position, int index, std::function<
 }
 
 zx::Routine GuiContainer::boxTrail() {
-    zx::Random& random = engine().random();
+    zx::Random& random = engine().cosmeticRandom();
     while (true) {
         co_await zx::seconds(boxParticlesDelay);
         if (boxParticles.empty() || !box) continue;

@@ -83,8 +83,8 @@ zx::Routine GUIFinishWindow::fireworks() {
     const zx::Vec2 at = object().position();
     for (int i = 0; i < kBursts; ++i) {
         for (Pool::Explosion kind : {Pool::Explosion::exp30, Pool::Explosion::exp31}) {
-            const float dx = engine().random().range(-kBurstHalfWidth, kBurstHalfWidth);
-            const int dy = engine().random().range(-5, 5);
+            const float dx = engine().cosmeticRandom().range(-kBurstHalfWidth, kBurstHalfWidth);
+            const int dy = engine().cosmeticRandom().range(-5, 5);
             Pool::Animate(kind, at + zx::Vec2(dx, float(dy)), "GUI");
         }
         co_await zx::realSeconds(kBurstSeconds);

@@ -6,6 +6,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "race/controller/race_logic.h"
 #include "rewards/boxes/chest_container.h"
@@ -182,6 +183,22 @@ void ResaultTicket::showChest(int index) {
         if (ChestContainer* c = chest(i)) c->object().setActive(i == index);
 }
 
+void ResaultTicket::centreChests(int shown) {
+    ChestContainer* first = chest(0);
+    zx::Object* row = first ? first->object().parent() : nullptr;
+    auto* rowRect = row ? row->get<zx::RectTransform>() : nullptr;
+    if (!rowRect || shown <= 0) return;
+    float sum = 0;
+    int counted = 0;
+    for (int i = 0; i < shown; ++i)
+        if (ChestContainer* c = chest(i))
+            if (const auto* rt = c->object().get<zx::RectTransform>()) {
+                sum += rt->anchoredPosition.x;
+                ++counted;
+            }
+    if (counted > 0) rowRect->anchoredPosition.x = -sum / float(counted);
+}
+
 zx::Routine ResaultTicket::arrival() {
     for (int i = 0; i < chestCount; ++i)
         if (ChestContainer* c = chest(i)) {
@@ -190,6 +207,7 @@ zx::Routine ResaultTicket::arrival() {
         }
     Audio::PlayAsync("chest_appears");
     const int shown = std::min(int(Boxes.size()), chestCount);
+    centreChests(shown);
     for (int j = 0; j < shown; ++j) {
         showChest(j);
         if (size_t(j) < anim.size() && anim[size_t(j)]) {

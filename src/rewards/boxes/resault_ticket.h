@@ -92,6 +92,8 @@ private:
     void grantSurplus(int pack);
     const BoxSettings* settingsFor(HudBox::BoxType type) const;
     void showChest(int index);
+    /// Moves the row of chests so that the `shown` first ones stand in the middle of the window.
+    void centreChests(int shown);
     zx::Routine arrival();
 
     rewards::ButtonBindings bindings_;

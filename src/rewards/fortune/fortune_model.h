@@ -64,7 +64,6 @@ public:
     void HideWheel();
     void BuyTicket();
     void DoSpin();
-    bool rubiesCounting() const { return counting_; }
 
 private:
     void refreshControls();

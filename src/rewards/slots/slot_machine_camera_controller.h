@@ -106,7 +106,6 @@ public:
     void readyToSpin();
     /// A spin is drawn, under way or paying out: the player may not leave or buy.
     bool busy() const { return is_work || winShowing_; }
-    bool lastDrawWon() const { return lastWin_; }
 
 private:
     void restart();

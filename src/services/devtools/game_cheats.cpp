@@ -187,7 +187,7 @@ std::vector<ButtonInfo> GameCheats::energyButtons() {
                                                  {"-1", -1},       {"+5", 5},     {"-5", -5}};
     int id = 0;
     for (const auto& [caption, amount] : steps)
-        out.push_back({caption, [amount] { GameEnergyLogic::AddFuel(amount, ""); }, id++});
+        out.push_back({caption, [n = amount] { GameEnergyLogic::AddFuel(n, ""); }, id++});
     return out;
 }
 

@@ -65,7 +65,7 @@ void GroundActivation::decorate(zx::Object& strip) {
     const auto* segment = strip.get<zx::TerrainSegment>();
     if (!segment || segment->groundOutline.size() < 2) return;
     const GroundDecor* settings = nullptr;
-    auto& random = engine().random();
+    auto& random = engine().cosmeticRandom();
     auto& physics = zx::PhysicsWorld::current();
     const zx::LayerMask ground = physics.mask({"Ground"});
     const zx::Vec2 first = strip.position() + segment->groundOutline.front();

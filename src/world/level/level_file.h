@@ -94,8 +94,6 @@ public:
     float lowest() const { return lowest_; }
     /// The ground's height at x; nullopt over a pit or beyond the ends.
     std::optional<float> heightAt(float x) const;
-    /// Whether x lies over a pit (or off the ground).
-    bool overGap(float x) const { return !heightAt(x); }
 
 private:
     std::vector<Segment> segments_;

@@ -47,7 +47,7 @@ void TidewellSplashFX::awake() {
 
 void TidewellSplashFX::Play(float, const std::string& sound, float, float, bool withSound) {
     const float s = SPLASH_POWER;
-    zx::Random& random = engine().random();
+    zx::Random& random = engine().cosmeticRandom();
     if (DropParticles) {
         zx::ParticleSystem& drops = *DropParticles;
         drops.gravityModifier = baseGravity_ * s;
@@ -109,10 +109,10 @@ void TidewellEffects::onTriggerEnter(const zx::Contact& contact) {
         if (auto b = contact.otherCollider->bounds())
             at = {(b->first.x + b->second.x) / 2, b->first.y};
     splash->object().setPosition({at.x, at.y - SplashFXOffset});
-    const std::string& sound =
-        SplashFXSounds.empty()
-            ? std::string()
-            : SplashFXSounds[size_t(engine().random().range(0, int(SplashFXSounds.size())))];
+    const std::string& sound = SplashFXSounds.empty()
+                                   ? std::string()
+                                   : SplashFXSounds[size_t(engine().cosmeticRandom().range(
+                                         0, int(SplashFXSounds.size())))];
     const bool withSound = canPlay;
     splash->Play(impact, sound, 1, 1, withSound);
     if (withSound) start(soundPause());

@@ -21,6 +21,7 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -164,7 +165,7 @@ struct LabTest : CoreTest {
 
     /// Runs frames for that many seconds of game time.
     void run(double seconds) {
-        for (int i = 0; i < int(seconds * 60.0 + 0.5); ++i) engine.frame();
+        for (long i = 0; i < std::lround(seconds * 60.0); ++i) engine.frame();
     }
 
     /// Runs through the loading overlay and the first car's arrival.

@@ -39,10 +39,10 @@ struct LabTabs : GarageTest {
 
 TEST_F(LabTabs, AnUpgradeChargesTheCatalogueOnceAndAShortBalanceChangesNothing) {
     zx::Object& pane = open("UpgradesPane");
-    EXPECT_EQ(price(pane, "Armor"), "150");
-    Progress::shop().currency = 149;
+    EXPECT_EQ(price(pane, "Armor"), "250");
+    Progress::shop().currency = 249;
     click(pane, "Armor/Func/Upgrade/Upgrade");
-    EXPECT_EQ(Progress::shop().currency, 149);
+    EXPECT_EQ(Progress::shop().currency, 249);
     EXPECT_EQ(Progress::shop().carData.CurrentCar()->armorLevel, 0);
     EXPECT_EQ(refusals, 1) << "the rubies tab of the rubies-and-fuel window is asked for";
     EXPECT_EQ(Progress::achievements().Mechanic.currentCount, 0);
@@ -51,11 +51,11 @@ TEST_F(LabTabs, AnUpgradeChargesTheCatalogueOnceAndAShortBalanceChangesNothing) 
     Progress::shop().currency = 1000;
     click(pane, "Armor/Func/Upgrade/Upgrade");
     click(pane, "Armor/Func/Upgrade/Upgrade");  // a double tap
-    EXPECT_EQ(Progress::shop().currency, 850);
+    EXPECT_EQ(Progress::shop().currency, 750);
     EXPECT_EQ(Progress::shop().carData.CurrentCar()->armorLevel, 1);
-    EXPECT_EQ(walletChanges(), (std::vector<int>{-150}));
+    EXPECT_EQ(walletChanges(), (std::vector<int>{-250}));
     EXPECT_EQ(gevo->changes.back().reason, "upgrade_armor_1_Bettlee");
-    EXPECT_EQ(price(pane, "Armor"), "300");
+    EXPECT_EQ(price(pane, "Armor"), "500");
     EXPECT_TRUE(child(pane, "Cards/Armor/Pips/Pip1/On").activeSelf());
 }
 
@@ -111,7 +111,7 @@ TEST_F(LabTabs, MarkersShowWhatTheRubiesBuy) {
     Progress::shop().carData.Bombs["bomb1"]->LevelOfUpgrade = 3;
     EXPECT_FALSE(ShopButtonNotification::CheckBombs())
         << "maxed bombs and the last one never count";
-    Progress::shop().currency = 150;
+    Progress::shop().currency = 250;
     EXPECT_TRUE(ShopButtonNotification::CheckUpgrades()) << "the first car's armour";
     EXPECT_TRUE(ShopButton::CheckUpgrades());
 }

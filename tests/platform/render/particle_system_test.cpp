@@ -102,9 +102,10 @@ TEST_F(ParticleTest, LocalParticlesMoveWithTheObjectAndWorldOnesStayBehind) {
     EXPECT_EQ(local.bounds().center(), Vec2(5, 0));
 }
 
-TEST_F(ParticleTest, TheSameSeedGivesTheSameParticles) {
+TEST_F(ParticleTest, TheSameSeedGivesTheSameParticlesAndLeavesPlayAlone) {
     auto run = [this] {
-        engine.random().seed(42);
+        engine.cosmeticRandom().seed(42);
+        engine.random().seed(7);
         auto& ps = system();
         ps.shape = ParticleShape::Cone;
         ps.emissionRate = 50;
@@ -114,6 +115,8 @@ TEST_F(ParticleTest, TheSameSeedGivesTheSameParticles) {
         std::vector<Vec2> out;
         for (const auto& p : ps.particles()) out.push_back(p.position);
         ps.object().destroy();
+        // Particles draw from the cosmetic generator only: play's is where it was.
+        EXPECT_EQ(engine.random().value(), Random(7).value());
         return out;
     };
     const auto first = run();

@@ -1,6 +1,6 @@
 // The content check of the languages: a database that is missing, a key without its text, a text
 // that lost a number mark, and letters that neither font draws, in a database or in a scene.
-#include "../content/content_fixture.h"
+#include "platform/storage/content_fixture.h"
 
 #include "platform/storage/content_check.h"
 

@@ -12,14 +12,25 @@
 #include "race/windows/gate_way.h"
 #include "race/windows/pause_view.h"
 #include "race/windows/result_view.h"
+#include "services/promotion/cross_promo_widgets.h"
 
 #include <string>
 #include <tuple>
+#include <utility>
 
 using namespace game;
 using namespace game::testing;
 
 namespace {
+
+/// The word of a window's caption ribbon and its level number read as two words, not one.
+void expectWordAndNumberApart(const std::string& caption) {
+    const zx::Rect word =
+        zx::testing::SceneLookup::get<zx::RectTransform>(caption + "/Label").canvasRect();
+    const zx::Rect number =
+        zx::testing::SceneLookup::get<zx::RectTransform>(caption + "/Number").canvasRect();
+    EXPECT_GT(number.min.x - word.max.x, 8) << caption;
+}
 
 struct Pause : RaceUiTest {
     void SetUp() override {
@@ -49,6 +60,7 @@ TEST_F(Pause, OpensOverTheStoppedRaceWithTheLevelAndItsStars) {
     engine.run(1.5);
     EXPECT_TRUE(at("PauseRoot").activeSelf());
     EXPECT_EQ(get<zx::Text>("PauseRoot/Window/Header/Caption/Number").text, "14");
+    expectWordAndNumberApart("PauseRoot/Window/Header/Caption");
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(at("PauseRoot/Window/Stars/Star" + std::to_string(i) + "/Lit").activeSelf(),
                   i < 2);
@@ -137,6 +149,7 @@ TEST_F(Results, AWinShowsItsNumbersStarsAndDifficultyAndOpensBeforeItsButtonsWor
     EXPECT_FALSE(button("Win/Buttons/Next").interactable) << "still opening";
     engine.run(2.0);
     EXPECT_TRUE(button("Win/Buttons/Next").interactable);
+    expectWordAndNumberApart("ResultRoot/Results/Win/Header/Caption");
 }
 
 TEST_F(Results, StarsCountTowardsTheirAchievementOnce) {
@@ -186,6 +199,7 @@ TEST_F(Results, ALossShowsTheLosePanelAndAMissionRaceKeepsOnlyLevels) {
     EXPECT_TRUE(at("ResultRoot/Results/Lose").activeSelf());
     EXPECT_FALSE(at("ResultRoot/Results/Win").activeSelf());
     EXPECT_EQ(get<zx::Text>("ResultRoot/Results/Lose/Rows/Kills/Value").text, "7");
+    expectWordAndNumberApart("ResultRoot/Results/Lose/Header/Caption");
     EXPECT_TRUE(button("Lose/Buttons/Levels").interactable) << "no animation: at once";
     EXPECT_FALSE(at("ResultRoot/Results/Lose/Buttons/Restart").activeSelf());
     EXPECT_FALSE(at("ResultRoot/Results/Lose/Buttons/Lab").activeSelf());
@@ -205,6 +219,30 @@ TEST_F(Results, TheStudiosOtherGamesComeAMomentLaterFromTheFourthLevelOn) {
         engine.run(0.2);
         EXPECT_EQ(at("ResultRoot/CrossPromo").activeSelf(), shown) << pack << "_" << level;
     }
+}
+
+// The promo header left of the results keeps its share of the screen's width at 4:3 (where the
+// canvas is taller, not narrower) as at 16:9, and stays clear of the window on both.
+TEST_F(Results, ThePromoHeaderIsAsLargeAt4To3AsAt16To9AndClearOfTheWindow) {
+    view->Show(1, 14, 0, 0, 0, true, true, false);
+    engine.run(2.0);
+    auto share = [&](int width, int height) {
+        input->setScreenSize(width, height);
+        frames(1);
+        // The scaler measures the screen as the scene starts, which this one did at 16:9.
+        get<CrossPromoScaler>("ResultRoot/PromoHeader").CalculateScale();
+        frames(1);
+        const auto header = ui->screenRect(at("ResultRoot/PromoHeader"));
+        const auto window = ui->screenRect(at("ResultRoot/Results/Win"));
+        EXPECT_TRUE(header && window);
+        if (!header || !window) return 0.0f;
+        EXPECT_LT(header->max.x, window->min.x) << width << "x" << height;
+        EXPECT_GT(header->min.x, 0) << width << "x" << height;
+        return header->size().x / float(width);
+    };
+    const float wide = share(1280, 720);
+    for (const auto& [width, height] : {std::pair{1024, 768}, {800, 600}})
+        EXPECT_GT(share(width, height), 0.9f * wide) << width << "x" << height;
 }
 
 struct Gate : RaceUiTest {};

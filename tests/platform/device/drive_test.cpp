@@ -148,7 +148,7 @@ TEST_F(DriverTest, TheClockStartsAtNowAndMovesWithFramesAndCommands) {
 
 TEST_F(DriverTest, CheckListsTheContentsProblemsAndFails) {
     const std::string assets =
-        (std::filesystem::path(ZORBIX_TESTS_DIR) / "platform/app/content").string();
+        (std::filesystem::path(ZORBIX_TESTS_DIR) / "platform/device/content").string();
     EXPECT_EQ(drive("check", assets), 1);
     EXPECT_NE(output.str().find("scenes/Broken.yaml:5"), std::string::npos) << output.str();
     EXPECT_NE(output.str().find("NoSuchComponent"), std::string::npos);

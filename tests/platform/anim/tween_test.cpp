@@ -1,6 +1,6 @@
 // Tweens reach their value on time, in game or real time, loop, and stop with their owner.
 #include "platform/anim/tween.h"
-#include "ui_fixture.h"
+#include "platform/ui/ui_fixture.h"
 
 using namespace zx;
 using namespace zx::uitest;

@@ -1,6 +1,6 @@
 // Clips posed, played both ways, in real time during a pause, with events raised once; and the
 // animator's parameters and transitions.
-#include "content_fixture.h"
+#include "platform/storage/content_fixture.h"
 
 #include "platform/anim/animation.h"
 #include "platform/anim/animator.h"

@@ -275,7 +275,7 @@ TEST_F(CameraTest, ZonesAlongALongRoadActWhereverTheTargetIs) {
 
 TEST_F(CameraTest, ShakeDiesAwayAndRepeatsWithTheSeed) {
     const auto run = [&](uint64_t seed) {
-        engine.random().seed(seed);
+        engine.cosmeticRandom().seed(seed);
         cam->removeAllTargets();
         cam->addTarget(*car);
         cam->snap();
