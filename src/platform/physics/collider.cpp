@@ -343,12 +343,12 @@ void EdgeCollider::setPoints(std::vector<Vec2> points) {
 
 void EdgeCollider::onEnable() {
     Collider::onEnable();
-    PhysicsWorld::current().addEdge(*this);
+    PhysicsWorld::current().relinkEdges();
 }
 
 void EdgeCollider::onDisable() {
     Collider::onDisable();
-    if (auto* w = engine().findSystem<PhysicsWorld>()) w->removeEdge(*this);
+    if (auto* w = engine().findSystem<PhysicsWorld>()) w->relinkEdges();
 }
 
 void EdgeCollider::onTransformChanged() {

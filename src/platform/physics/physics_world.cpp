@@ -57,7 +57,6 @@ void PhysicsWorld::add(Collider& c) {
 }
 void PhysicsWorld::remove(Collider& c) {
     std::erase(colliders_, &c);
-    std::erase(edges_, &c);
 }
 std::vector<Collider*> PhysicsWorld::collidersOn(const Body& b) const {
     std::vector<Collider*> out;
@@ -95,16 +94,6 @@ void PhysicsWorld::relinkEdges() {
     edgesDirty_ = true;
 }
 
-void PhysicsWorld::addEdge(EdgeCollider& e) {
-    if (std::find(edges_.begin(), edges_.end(), &e) == edges_.end()) edges_.push_back(&e);
-    relinkEdges();
-}
-
-void PhysicsWorld::removeEdge(EdgeCollider& e) {
-    std::erase(edges_, &e);
-    relinkEdges();
-}
-
 // ---- stepping ----
 
 void PhysicsWorld::syncTransforms() {
@@ -132,8 +121,8 @@ void PhysicsWorld::syncTransforms() {
 
 void PhysicsWorld::linkEdges() {
     std::vector<std::pair<EdgeCollider*, std::array<Vec2, 4>>> edges;
-    for (EdgeCollider* e : edges_)
-        if (!e->fixtures().empty())
+    for (Collider* c : colliders_)
+        if (auto* e = dynamic_cast<EdgeCollider*>(c); e && !e->fixtures().empty())
             if (auto ends = e->worldEnds()) edges.emplace_back(e, *ends);
     // Ends closer than this are one seam.
     constexpr float kSeam = 0.01f;

@@ -20,7 +20,6 @@ namespace zx {
 
 class Body;
 class Collider;
-class EdgeCollider;
 class Joint;
 class AreaEffector;
 
@@ -113,9 +112,6 @@ public:
     void markDirty(Joint& j);
     /// Edge chains whose ends meet share ghost vertices; called when one is made or moved.
     void relinkEdges();
-    /// An edge chain switched on or off: only those on are linked.
-    void addEdge(EdgeCollider& e);
-    void removeEdge(EdgeCollider& e);
     /// Bodies in hierarchy order (parents first) must be rebuilt.
     void bodyOrderChanged() { orderDirty_ = true; }
     /// Called by the native contact listener.
@@ -145,7 +141,6 @@ private:
     std::unique_ptr<Native> native_;
     std::vector<Body*> bodies_;
     std::vector<Collider*> colliders_;
-    std::vector<EdgeCollider*> edges_;  ///< The edge chains switched on, for linkEdges.
     std::vector<Joint*> joints_;
     std::vector<AreaEffector*> effectors_;
     std::vector<Ref<Body>> dirtyBodies_;
