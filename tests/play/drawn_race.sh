@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # One race played twice on one seed: once with no frame drawn, once drawn every frame with pictures
 # taken along the way. Drawing only shows the race, so both must stand the same at every check:
-# the car's place, tilt, health and bombs and the kills.
+# the car's place, tilt, health and bombs and the kills. The fragment bomb leaves ground hits that
+# put themselves away once out of view, and stingers and bombers race here.
 source "$(dirname "$0")/starts.sh"
 
 race() {  # draws on|off
     echo "skip-intro"
+    echo "set shop.carData.CurrentBombName bomb3"
     echo "race 1 7 nightmare"
     echo "autopilot on"
     [ "$1" = on ] && echo "draw on"

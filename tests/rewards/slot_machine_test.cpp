@@ -220,6 +220,9 @@ TEST_F(SlotMachineTest, AMachineOpenedAgainTurnsAndALossPaysNothing) {
 
 TEST_F(SlotMachineTest, SpinsAreBoughtOrWatchedForOnlyWhenNoneAreLeft) {
     SlotMachineCameraController& m = open(0);
+    // With no spins left nothing tells the player to pull the lever, which does nothing then.
+    const auto readyShown = [&] { return m.megaSpin2->object().activeInHierarchy(); };
+    EXPECT_FALSE(readyShown());
     ASSERT_GT(m.PriceSpin, 0);
     EXPECT_EQ(m.pricespin->text, std::to_string(m.PriceSpin));
     Progress::shop().currency = m.PriceSpin - 1;
@@ -230,6 +233,8 @@ TEST_F(SlotMachineTest, SpinsAreBoughtOrWatchedForOnlyWhenNoneAreLeft) {
     m.buySpin->click();
     m.buySpin->click();
     EXPECT_EQ(Progress::shop().spins, m.CountsSpinruby);
+    run(0.1);
+    EXPECT_TRUE(readyShown());
     EXPECT_EQ(Progress::shop().currency, 0);
     EXPECT_EQ(walletChanges(), std::vector<int>{-m.PriceSpin});
     EXPECT_FALSE(Progress::shop().chekForTimerVideoSM) << "a purchase starts no cooldown";

@@ -39,10 +39,10 @@ float smoothDamp(float current, float goal, float& velocity, float smoothTime, f
 void FollowCamera::fields(Fields& f) {
     f("targets", targets)("size", size)("smoothTime", smoothTime)("lookAheadTime", lookAheadTime)(
         "lookAheadMax", lookAheadMax)("lookAheadSmooth", lookAheadSmooth)(
-        "frameHeight", frameHeight)("speedZoom", speedZoom)("zoomMaxSize", zoomMaxSize)(
-        "zoomMinSpeed", zoomMinSpeed)("zoomMaxSpeed", zoomMaxSpeed)(
-        "zoomSmoothTime", zoomSmoothTime)("parallaxRoot", parallaxRoot)("defaultShake",
-                                                                        defaultShake);
+        "frameHeight", frameHeight)("reachAbove", reachAbove)("reachBelow", reachBelow)(
+        "speedZoom", speedZoom)("zoomMaxSize", zoomMaxSize)("zoomMinSpeed", zoomMinSpeed)(
+        "zoomMaxSpeed", zoomMaxSpeed)("zoomSmoothTime", zoomSmoothTime)(
+        "parallaxRoot", parallaxRoot)("defaultShake", defaultShake);
 }
 
 void FollowCamera::handlers(Handlers& h) {
@@ -205,6 +205,18 @@ bool FollowCamera::stepZones(float dt) {
     return zoneActs;
 }
 
+void FollowCamera::holdWithinReach() {
+    const float s = currentSize();
+    if (reachAbove > 0 && focus_.y - position_.y > reachAbove * s) {
+        position_.y = focus_.y - reachAbove * s;
+        positionVelocity_.y = std::max(positionVelocity_.y, velocity_.y);
+    }
+    if (reachBelow > 0 && position_.y - focus_.y > reachBelow * s) {
+        position_.y = focus_.y + reachBelow * s;
+        positionVelocity_.y = std::min(positionVelocity_.y, velocity_.y);
+    }
+}
+
 void FollowCamera::step(float dt) {
     std::erase_if(targets, [](const CameraTarget& t) { return !t.transform; });
     for (CameraTarget& t : targets)
@@ -239,6 +251,7 @@ void FollowCamera::step(float dt) {
             focus_ + Vec2{lookAhead_ + velocity_.x * smoothTime.x, frameHeight * currentSize()};
         position_.x = smoothDamp(position_.x, goal.x, positionVelocity_.x, smoothTime.x, dt);
         position_.y = smoothDamp(position_.y, goal.y, positionVelocity_.y, smoothTime.y, dt);
+        holdWithinReach();
     } else {
         position_ = object().position() - shakeOffset_;
     }

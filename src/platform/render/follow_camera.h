@@ -48,6 +48,11 @@ public:
     /// How far above the followed point the view's centre stands, as a share of half the view's
     /// height: 0.3 shows the followed car in the lower part of the view, with more sky above it.
     float frameHeight = 0;
+    /// However fast the followed point climbs or drops, it stays within this share of half the
+    /// view's height above the view's centre, or below it; 0 leaves that side unbounded. A bound
+    /// above keeps a car thrown upwards out of the band that the screen's buttons cover.
+    float reachAbove = 0;
+    float reachBelow = 0;
     bool speedZoom = false;
     float zoomMaxSize = 9;   ///< Size at `zoomMaxSpeed` and faster.
     float zoomMinSpeed = 4;  ///< Units a second below which the size is `size`.
@@ -111,6 +116,8 @@ private:
     };
 
     bool computeFocus(Vec2& out) const;
+    /// Moves the camera's height as little as keeps the followed point within its reach.
+    void holdWithinReach();
     void indexZones();
     /// Indices in `zoneIndex_` of the zones to step now: those acting and those under a target.
     std::vector<size_t> zonesDue(std::span<const Vec2> targets) const;

@@ -1,8 +1,8 @@
 // `bench`: the performance table of a race on the busiest level, measured in one run. A race with
 // no drawing gives the speed against real time, the frame's cost against the physics library's own
-// step and the slowest frames; the same level ten times over, raced in turn with the plain one,
-// gives the cost of length; a race drawn every frame gives the draw calls, the frame rate and the
-// peak memory; fifty short races give the memory's growth. `bench --json` prints the same as one
+// step and the slowest frames; a race drawn every frame gives the draw calls, the frame rate and
+// the peak memory; the same level ten times over, raced in turn with the plain one, gives the cost
+// of length; fifty short races give the memory's growth. `bench --json` prints the same as one
 // JSON object.
 #include "core/fuel/game_energy_logic.h"
 #include "core/game/game.h"
@@ -214,27 +214,26 @@ zx::DriveResult bench(zx::Driver& d, const std::vector<std::string>& args) {
     const double plainWall = since(plainStart);
     if (auto r = backToMap(d); !r.ok()) return r;
 
-    // The cost of length: the long level and the plain one raced in turn over the same span of
-    // play, each frame's cost taken as this thread's processor time. A burst of load elsewhere
-    // then falls on both alike or on one race only, which the medians leave out.
-    const double lengthSeconds = plain.gameSeconds;
-    std::vector<double> shortWork{plain.workPerFrame()}, longWork;
-    for (int i = 0; i < kLengthRaces; ++i) {
-        for (const bool isLong : {true, false}) {
-            if (!isLong && int(shortWork.size()) == kLengthRaces) continue;
-            if (auto r = race(d, level, isLong ? kLongScene : ""); !r.ok()) return r;
-            const RaceRun run = measureRace(d, lengthSeconds, false);
-            (isLong ? longWork : shortWork).push_back(run.workPerFrame());
-            if (auto r = backToMap(d); !r.ok()) return r;
-        }
-    }
-
     if (auto r = race(d, level, ""); !r.ok()) return r;
     const auto drawnStart = Clock::now();
     const RaceRun drawn = measureRace(d, kRaceSeconds, true);
     const double drawnWall = since(drawnStart);
     const double peak = memoryMb("VmHWM");
     if (auto r = backToMap(d); !r.ok()) return r;
+
+    // The cost of length: the long level and the plain one raced in turn over the same span of
+    // play, each frame's cost taken as this thread's processor time. A burst of load elsewhere
+    // then falls on both alike or on one race only, which the medians leave out. They come after
+    // the drawn race, so that the long level's memory has no part in the peak.
+    std::vector<double> shortWork, longWork;
+    for (int i = 0; i < kLengthRaces; ++i) {
+        for (const bool isLong : {true, false}) {
+            if (auto r = race(d, level, isLong ? kLongScene : ""); !r.ok()) return r;
+            const RaceRun run = measureRace(d, plain.gameSeconds, false);
+            (isLong ? longWork : shortWork).push_back(run.workPerFrame());
+            if (auto r = backToMap(d); !r.ok()) return r;
+        }
+    }
 
     double early = 0;
     for (int i = 1; i <= kShortRaces; ++i) {

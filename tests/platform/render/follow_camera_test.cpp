@@ -109,6 +109,31 @@ TEST_F(CameraTest, FrameHeightHoldsTheTargetLowInTheViewAtEveryZoom) {
     EXPECT_NEAR(camObject->position().y, -1 + 0.35f * 12, 1e-2f);
 }
 
+TEST_F(CameraTest, ReachHoldsAFastClimbOrDropWithinItsBand) {
+    cam->lookAheadMax = 0;
+    cam->frameHeight = 0.35f;
+    cam->reachAbove = 0.4f;
+    cam->reachBelow = 0.8f;
+    cam->setCurrentSize(9);
+    cam->addTarget(*car);
+    engine.frame();
+    // Thrown up at 30 units a second, then dropped as fast: the lagging camera would leave the
+    // car far off its centre, but the car never stands beyond its reach on either side.
+    float highest = -1e9f, lowest = 1e9f;
+    for (int i = 0; i < 120; ++i) {
+        const float dy = i < 60 ? 0.5f : -0.5f;
+        car->setPosition({0, car->position().y + dy});
+        engine.frame();
+        const float off = car->position().y - camObject->position().y;
+        highest = std::max(highest, off), lowest = std::min(lowest, off);
+    }
+    EXPECT_NEAR(highest, 0.4f * 9, 1e-3f);  // reached, and held
+    EXPECT_GE(lowest, -0.8f * 9 - 1e-3f);
+    // At rest the car settles back where the frame height puts it.
+    for (int i = 0; i < 300; ++i) engine.frame();
+    EXPECT_NEAR(camObject->position().y, car->position().y + 0.35f * 9, 1e-2f);
+}
+
 TEST_F(CameraTest, TargetsBlendInAndInfluenceEachAxis) {
     cam->lookAheadMax = 0;
     cam->smoothTime = {0.01f, 0.01f};
