@@ -148,6 +148,15 @@ void App::startSdl() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw AppError(fmt::format("cannot open the display: {}", SDL_GetError()));
     sdl_->started = true;
+    // With no display SDL falls back to a surface nobody sees, and the game would run on unseen.
+    // A window asked for must be seen, unless the surface was chosen on purpose.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool unseen =
+        driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+    if (options_.mode == AppMode::Window && unseen && !SDL_getenv("SDL_VIDEODRIVER"))
+        throw AppError(
+            "cannot open the display: there is none to show a window on (DISPLAY and "
+            "WAYLAND_DISPLAY are not set)");
 }
 
 void App::openDataFolder() {
