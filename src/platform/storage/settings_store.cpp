@@ -78,6 +78,14 @@ bool moveAside(const std::filesystem::path& file) {
     return true;
 }
 
+/// Takes an unreadable file out of the way: an empty one holds nothing and goes (a full disk leaves
+/// one behind when the store is first made), anything else is moved aside.
+bool setAside(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::file_size(file, ec) == 0 && !ec) return std::filesystem::remove(file, ec);
+    return moveAside(file);
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore() = default;
@@ -111,7 +119,7 @@ std::optional<std::string> SettingsStore::open(const std::filesystem::path& fold
         keepCopy(copy);
         return std::nullopt;
     }
-    if (std::filesystem::exists(file, ec) && !moveAside(file)) {
+    if (std::filesystem::exists(file, ec) && !setAside(file)) {
         lock_.release();
         return fmt::format("The settings file {} cannot be read or moved aside", file.string());
     }
@@ -123,12 +131,13 @@ std::optional<std::string> SettingsStore::open(const std::filesystem::path& fold
             log::warn("Settings store: using the copy made at the last good start");
             return std::nullopt;
         }
-        if (std::filesystem::exists(file, ec)) moveAside(file);
+        if (std::filesystem::exists(file, ec)) setAside(file);
     }
     log::warn("Settings store: no readable copy; starting with empty settings");
     if (load(file)) return std::nullopt;
+    if (std::filesystem::exists(file, ec)) setAside(file);
     lock_.release();
-    return fmt::format("Cannot make the settings file {}", file.string());
+    return fmt::format("Cannot make the settings file {}: {}", file.string(), loadFailure_);
 }
 
 bool SettingsStore::load(const std::filesystem::path& file) {
@@ -136,6 +145,7 @@ bool SettingsStore::load(const std::filesystem::path& file) {
     entries_.clear();
     if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
+        loadFailure_ = db_ ? sqlite3_errmsg(db_) : "it cannot be opened";
         closeDb();
         return false;
     }
@@ -167,6 +177,8 @@ bool SettingsStore::load(const std::filesystem::path& file) {
         ok = ok && rc == SQLITE_DONE;
     }
     if (!ok) {
+        const int code = sqlite3_errcode(db_);
+        loadFailure_ = code == SQLITE_OK ? "it is not a settings file" : sqlite3_errmsg(db_);
         closeDb();
         entries_.clear();
     }

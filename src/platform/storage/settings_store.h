@@ -75,6 +75,8 @@ private:
     bool clearPending_ = false;
     bool recovered_ = false;
     bool writeFailing_ = false;
+    /// Why the last load failed, in the database library's words.
+    std::string loadFailure_;
 };
 
 }  // namespace zx

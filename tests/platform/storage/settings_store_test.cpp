@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 #include <fstream>
 
 using namespace zx;
@@ -175,6 +177,61 @@ TEST(SettingsStoreTest, AnUnreadableFileIsMovedAsideAndTheLastGoodCopyUsed) {
     EXPECT_FALSE(store.has("run"));
     EXPECT_EQ(asideFiles(dir.path()).size(), 3u);
     EXPECT_EQ(readFile(dir.path() / "settings.db.last-good"), garbage);
+}
+
+// A disk with no room left, as a process whose files may not grow sees it: a store that is there
+// still opens with everything in it; one that cannot be made says why, and leaves no empty file
+// behind that the next start would take for a damaged store.
+TEST(SettingsStoreTest, OnADiskWithNoRoomAStoreOpensWholeOrSaysWhyItCannotBeMade) {
+    test::TempFolder dir;
+    std::filesystem::create_directories(dir.path() / "kept");
+    std::filesystem::create_directories(dir.path() / "new");
+    {
+        SettingsStore store;
+        ASSERT_EQ(store.open(dir.path() / "kept"), std::nullopt);
+        store.setInt("rubies", 777);
+    }
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeEnds[0]);
+        log::setEcho(false);
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        setrlimit(RLIMIT_FSIZE, &none);
+        std::string said;
+        {
+            SettingsStore kept;
+            const auto failure = kept.open(dir.path() / "kept");
+            said +=
+                failure ? "kept: " + *failure : "kept: " + std::to_string(kept.getInt("rubies"));
+        }
+        SettingsStore made;
+        const auto failure = made.open(dir.path() / "new");
+        said += "\nnew: " + (failure ? *failure : std::string("opened"));
+        [[maybe_unused]] const auto written = write(pipeEnds[1], said.data(), said.size());
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, size_t(n));
+    close(pipeEnds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    EXPECT_NE(said.find("kept: 777"), std::string::npos) << said;
+    const auto made = said.find("new: Cannot make the settings file");
+    ASSERT_NE(made, std::string::npos) << said;
+    EXPECT_NE(said.find(": ", said.find("settings.db", made)), std::string::npos)
+        << "the reason follows the file's name: " << said;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "new" / "settings.db"));
+    EXPECT_TRUE(asideFiles(dir.path() / "new").empty());
+    EXPECT_TRUE(asideFiles(dir.path() / "kept").empty());
 }
 
 TEST(DataFolderTest, ReportsAFolderThatCannotBeUsed) {
