@@ -8,7 +8,7 @@ extern const int kVersionCode = 1;
 zx::GameInfo info() {
     zx::GameInfo game;
     game.firstScene = "PreSplash";
-    game.package = {kVersionName, kVersionCode};
+    game.package = {kVersionName, kVersionCode, "zorbix2"};
     return game;
 }
 }  // namespace game

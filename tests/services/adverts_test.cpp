@@ -131,6 +131,36 @@ TEST_F(AdvertsTest, NothingReadyOpensThePanelAndTheBackKeyClosesIt) {
     EXPECT_EQ(zx::log::errorCount(), 0);
 }
 
+TEST_F(AdvertsTest, AVideoThatNeverComesOnScreenEndsTheRequestAfterTenSeconds) {
+    AdvertWrapper::AdvertRevive = true;
+    request();
+    run(9.5);
+    EXPECT_TRUE(loaderUp());
+    EXPECT_EQ(noVideo, 0);
+    engine.time().setTimeScale(0);
+    run(1);
+    EXPECT_EQ(noVideo, 1);
+    EXPECT_TRUE(results.empty());
+    EXPECT_FALSE(loaderUp());
+    EXPECT_FALSE(AdvertWrapper::AdvertRevive);
+    EXPECT_FALSE(ads().requestIsInProgress);
+    EXPECT_TRUE(gameRunning());
+    ads().GrantedReward("p");  // too late: pays nothing
+    run(1);
+    EXPECT_TRUE(results.empty());
+
+    // A video that is on screen may take as long as it takes.
+    request();
+    net->opened();
+    run(12);
+    EXPECT_EQ(noVideo, 1);
+    EXPECT_TRUE(ads().requestIsInProgress);
+    ads().GrantedReward("p");
+    ads().RewardClosed();
+    run(1);
+    EXPECT_EQ(results, std::vector{true});
+}
+
 TEST_F(AdvertsTest, ANewRequestTakesOver) {
     request();
     ads().ShowGevoVideo(true, "Lab", [this](bool ok) { results.push_back(!ok); }, {});

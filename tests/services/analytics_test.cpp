@@ -20,10 +20,12 @@ TEST_F(AnalyticsTest, NamesAndKeysLoseTheirUnderscoresButLabelsKeepThem) {
     AnalyticsManager::LogEvent(EventCategory::upgrades, EventAction(int(EventAction::car1) + 2),
                                "turbo");
     AnalyticsManager::LogEvent("cross_promotion", "rewarded", "start");
+    AnalyticsManager::LogEvent(EventCategory::premium_shop, EventAction::grader, "12");
     EXPECT_EQ(sent,
               (std::vector<std::string>{
                   R"(level difficulty {"world2":"easy"})", R"(video {"ads watched":"free_fuel"})",
-                  R"(upgrades {"car3":"turbo"})", R"(cross promotion {"rewarded":"start"})"}));
+                  R"(upgrades {"car3":"turbo"})", R"(cross promotion {"rewarded":"start"})",
+                  R"(premium shop {"grader":"12"})"}));
 }
 
 TEST_F(AnalyticsTest, RetentionStopsAfterDayThirty) {

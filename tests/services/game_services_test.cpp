@@ -69,8 +69,13 @@ TEST_F(GameServicesTest, CompletedRecordsUnlockByServiceId) {
               1);
     EXPECT_EQ(zx::log::errorCount(), 0);
 
+    std::string logged;
+    const int sink = zx::log::addSink(
+        [&logged](zx::LogLevel, std::string_view text) { logged += std::string(text) + "\n"; });
     GameCenterWrapper::CheckAchievementForCompletion(AchievementItem("flipper"));
+    zx::log::removeSink(sink);
     EXPECT_EQ(zx::log::errorCount(), 1);  // names are matched exactly
+    EXPECT_NE(logged.find("Achievement not found ->>flipper"), std::string::npos) << logged;
     zx::log::resetErrorCount();
 }
 

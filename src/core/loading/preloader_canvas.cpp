@@ -1,6 +1,7 @@
 #include "core/loading/preloader_canvas.h"
 
 #include "core/save/progress.h"
+#include "core/ui/shown.h"
 #include "core/util/utilities.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/registry.h"
@@ -16,14 +17,6 @@ ZX_COMPONENT_NAMED(game::PreloaderCanvas, "PreloaderCanvas", PreloaderCanvas);
 namespace game {
 
 namespace {
-
-void show(const zx::Ref<zx::Object>& o, bool on) {
-    if (o) o->setActive(on);
-}
-
-void show(const zx::Ref<zx::Text>& t, bool on) {
-    if (t) t->object().setActive(on);
-}
 
 int randomIndex(size_t count) {
     return zx::engine().cosmeticRandom().range(0, int(count));
@@ -80,12 +73,12 @@ void PreloaderCanvas::nonLevelLoad() {
             showPicture(premium[size_t(shop.indexImage)].get());
         shop.GoToShop = false;
     }
-    for (auto& t : levelText) show(t, false);
-    show(Map, false);
-    show(Monstro, false);
-    show(Level, false);
+    for (auto& t : levelText) setShown(t, false);
+    setShown(Map, false);
+    setShown(Monstro, false);
+    setShown(Level, false);
     dotsForPercent();
-    show(Mission, false);
+    setShown(Mission, false);
 }
 
 std::vector<zx::Object*> PreloaderCanvas::picturesOf(int level) const {
@@ -96,7 +89,7 @@ std::vector<zx::Object*> PreloaderCanvas::picturesOf(int level) const {
 }
 
 void PreloaderCanvas::chooseLevelPicture() {
-    for (auto& p : premium) show(p, false);
+    for (auto& p : premium) setShown(p, false);
     const save::Levels& levels = Progress::levels();
     // Arena fights count past the last level; their picture is one of the levels'.
     Levels = std::clamp(Utilities::LevelNumberGlobal(levels.active_level, levels.active_pack), 0,
@@ -106,7 +99,7 @@ void PreloaderCanvas::chooseLevelPicture() {
         int level = Levels;
         std::vector<zx::Object*> candidates = picturesOf(level);
         while (candidates.empty() && level > 0) candidates = picturesOf(--level);
-        IndexForLoading = level;
+        Levels = IndexForLoading = level;
         if (!candidates.empty()) showPicture(candidates[size_t(randomIndex(candidates.size()))]);
         lev[size_t(level)] = false;
     } else {
@@ -135,16 +128,20 @@ void PreloaderCanvas::writeCaption() {
     zx::Text* number = levelText.size() > 1 ? levelText[1].get() : nullptr;
     if (shop.MissionPlayedNowPreloader) {
         if (label) label->object().setActive(false);
-        show(Mission, true);
+        setShown(Mission, true);
         shop.MissionPlayedNowPreloader = false;
     } else if (shop.arena) {
         if (label) label->object().setActive(false);
-        show(Mission, false);
-        show(arena, true);
+        setShown(Mission, false);
+        setShown(arena, true);
         if (number) number->text = std::to_string(shop.ArenaNumber);
     } else {
         if (label && !originText) originText = label->text;
-        if (number) number->text = std::to_string(Levels);
+        // The level being loaded, also when its picture is a lower level's.
+        const save::Levels& levels = Progress::levels();
+        if (number)
+            number->text = std::to_string(
+                Utilities::LevelNumberGlobal(levels.active_level, levels.active_pack));
     }
 }
 
@@ -157,10 +154,10 @@ void PreloaderCanvas::dotsForPercent() {
 void PreloaderCanvas::showNotLevel(const zx::Ref<zx::Text>& caption) {
     Progress::shop().chekPreloader = false;
     dotsForPercent();
-    for (auto& t : levelText) show(t, false);
-    show(Level, caption.get() == Level.get());
-    show(Map, caption.get() == Map.get());
-    show(Monstro, caption.get() == Monstro.get());
+    for (auto& t : levelText) setShown(t, false);
+    setShown(Level, caption.get() == Level.get());
+    setShown(Map, caption.get() == Map.get());
+    setShown(Monstro, caption.get() == Monstro.get());
 }
 
 void PreloaderCanvas::MakeNotMapPreload() {
@@ -174,7 +171,7 @@ void PreloaderCanvas::PreloaderForMostroPedia() {
 }
 
 void PreloaderCanvas::showRandomPicture() {
-    for (auto& p : premium) show(p, false);
+    for (auto& p : premium) setShown(p, false);
     if (!premium.empty()) {
         const int index = randomIndex(premium.size());
         showPicture(premium[size_t(index)].get());
@@ -186,7 +183,7 @@ void PreloaderCanvas::showRandomPicture() {
 void PreloaderCanvas::MakeNotLevelPreload() {
     showNotLevel(Level);
     const int index = Progress::shop().indexImage;
-    for (size_t i = 0; i < premium.size(); ++i) show(premium[i], int(i) == index);
+    for (size_t i = 0; i < premium.size(); ++i) setShown(premium[i], int(i) == index);
     if (index >= 0 && index < int(premium.size())) showPicture(premium[size_t(index)].get());
     Progress::shop().chekPreloader = true;
 }
@@ -229,7 +226,7 @@ void PreloaderCanvas::Show(bool saveCurrentImage) {
 }
 
 void PreloaderCanvas::Init() {
-    show(loadTextObject, true);
+    setShown(loadTextObject, true);
 }
 
 }  // namespace game

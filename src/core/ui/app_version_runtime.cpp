@@ -10,6 +10,10 @@ const std::string& AppVersionRuntime::GetVersionName() {
     return *versionName;
 }
 
+const std::string& AppVersionRuntime::GetPackageName() {
+    return zx::engine().system<zx::AppState>().package().packageName;
+}
+
 int AppVersionRuntime::GetVersionCode() {
     if (versionCode <= 0) versionCode = zx::engine().system<zx::AppState>().package().versionCode;
     return versionCode;

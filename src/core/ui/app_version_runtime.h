@@ -14,6 +14,8 @@ struct AppVersionRuntime {
 
     static const std::string& GetVersionName();
     static int GetVersionCode();
+    /// The name the app is installed under.
+    static const std::string& GetPackageName();
 };
 
 }  // namespace game

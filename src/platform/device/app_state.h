@@ -13,6 +13,8 @@ namespace zx {
 struct PackageInfo {
     std::string versionName;
     int versionCode = 0;
+    /// The name the app is installed under.
+    std::string packageName;
 };
 
 class AppState : public System {

@@ -175,7 +175,8 @@ zx::Routine ArenaBriefingWindow::watchChest(int arena, int k) {
 }
 
 void ArenaBriefingWindow::BuyCar5() {
-    AnalyticsManager::LogEvent("premium_shop", "grader", Progress::levels().LastAvailableString());
+    AnalyticsManager::LogEvent(EventCategory::premium_shop, EventAction::grader,
+                               Progress::levels().LastAvailableString());
     save::Shop& shop = Progress::shop();
     const auto& catalogue = ShopManager::instance().cars;
     save::Shop::CarsList& cars = shop.carData.Cars;

@@ -40,6 +40,7 @@ void HouseAdverts::showRewardedVideo(const std::string& placement) {
         if (watched && rewarded) rewarded(placement);
         if (closed) closed();
     };
+    if (opened) opened();
 }
 
 void HouseAdvertCard::onStart() {

@@ -23,6 +23,8 @@ public:
     virtual void onApplicationPause(bool /*paused*/) {}
 
     // What the network reports, on the main loop.
+    /// A rewarded video is on screen.
+    std::function<void()> opened;
     std::function<void(const std::string& placement)> rewarded;
     std::function<void()> closed;
     std::function<void()> showFailed;

@@ -42,6 +42,7 @@ AdvertWrapper& AdvertWrapper::instance() {
 
 void AdvertWrapper::useNetwork(std::unique_ptr<AdsNetwork> network) {
     network_ = std::move(network);
+    network_->opened = [this] { opened(); };
     network_->rewarded = [this](const std::string& p) { GrantedReward(p); };
     network_->closed = [this] { RewardClosed(); };
     network_->showFailed = [this] { RewardShowFailed(); };
@@ -87,6 +88,24 @@ void AdvertWrapper::ShowGevoVideo(bool /*showNoVideo*/, const std::string& zona,
         if (!request->rewarded) start(waitForLateReward(request));
     };
     start(showLoaderThenChoose(request, zona));
+    start(waitForAnswer(request));
+}
+
+zx::Routine AdvertWrapper::waitForAnswer(std::shared_ptr<Request> request) {
+    co_await zx::realSeconds(answerTimeout);
+    if (request != current_ || request->ended || request->answered) co_return;
+    Log("no advert answered in {} s", answerTimeout);
+    request->ended = true;
+    requestIsInProgress = false;
+    AdvertRevive = false;
+    HideLoader();
+    pauseSound(false);  // the game does not stay silent behind a video that never came
+    if (request->onNoVideo) request->onNoVideo();
+    engine().time().setTimeScale(1);
+}
+
+void AdvertWrapper::opened() {
+    if (current_) current_->answered = true;
 }
 
 zx::Routine AdvertWrapper::showLoaderThenChoose(std::shared_ptr<Request> request,
@@ -103,10 +122,12 @@ zx::Routine AdvertWrapper::showLoaderThenChoose(std::shared_ptr<Request> request
     if (request != current_ || request->ended) co_return;
     PluginAndoidCrossPromo& promo = PluginAndoidCrossPromo::Instance();
     if (promo.ShowRewardShowRate()) {
+        request->answered = true;
         Log("show cross promo show rate");
     } else if (network_->isRewardedVideoAvailable()) {
         network_->showRewardedVideo(zona);
     } else if (promo.ShowRewardForce()) {
+        request->answered = true;
         Log("show cross promo force");
     } else {
         noVideo(request);

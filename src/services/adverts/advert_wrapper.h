@@ -21,6 +21,9 @@ public:
     static constexpr double successDelay = 0.5;
     /// Seconds of real time a close waits for a reward that the network reports after it.
     static constexpr double lateRewardWait = 0.5;
+    /// Seconds of real time within which a rewarded video must come on screen; a request that
+    /// hears nothing by then ends as if no video were there.
+    static constexpr double answerTimeout = 10;
 
     /// Raised by the revive offer just before its video; lowered when the request ends.
     static inline bool AdvertRevive = false;
@@ -63,11 +66,15 @@ private:
         std::function<void()> onNoVideo;
         bool rewarded = false;
         bool ended = false;
+        /// A video came on screen (or the promotion took the request).
+        bool answered = false;
     };
 
     zx::Routine showLoaderThenChoose(std::shared_ptr<Request> request, std::string zona);
     zx::Routine callLater(std::shared_ptr<Request> request, bool success);
     zx::Routine waitForLateReward(std::shared_ptr<Request> request);
+    zx::Routine waitForAnswer(std::shared_ptr<Request> request);
+    void opened();
     void reward(const std::shared_ptr<Request>& request);
     /// Ends a request once: overlay down, sound back, the caller told.
     void end(const std::shared_ptr<Request>& request, bool success);

@@ -13,7 +13,8 @@ namespace game {
 
 namespace {
 
-constexpr std::array<std::pair<int, const char*>, 15> kCategories{{
+constexpr std::array<std::pair<int, const char*>, 16> kCategories{{
+    {0, "premium_shop"},
     {1, "video"},
     {2, "facebook"},
     {3, "gadgets"},
@@ -31,7 +32,7 @@ constexpr std::array<std::pair<int, const char*>, 15> kCategories{{
     {15, "age"},
 }};
 
-constexpr std::array<std::pair<int, const char*>, 44> kActions{{
+constexpr std::array<std::pair<int, const char*>, 45> kActions{{
     {0, "map"},
     {1, "results"},
     {16, "world1"},
@@ -39,6 +40,7 @@ constexpr std::array<std::pair<int, const char*>, 44> kActions{{
     {18, "world3"},
     {19, "world4"},
     {20, "age"},
+    {23, "grader"},
     {24, "ads_watched"},
     {25, "logged"},
     {26, "red_button"},

@@ -10,6 +10,7 @@
 namespace game {
 
 enum class EventCategory {
+    premium_shop = 0,
     video = 1,
     facebook = 2,
     gadgets = 3,
@@ -37,6 +38,7 @@ enum class EventAction {
     world3 = 18,
     world4 = 19,
     age = 20,
+    grader = 23,
     ads_watched = 24,
     logged = 25,
     red_button = 26,

@@ -103,7 +103,7 @@ void GameCenterWrapper::describe() {
 std::optional<AchievementType> GameCenterWrapper::GetAchievementTypeByName(std::string_view name) {
     for (size_t i = 0; i < names().size(); ++i)
         if (names()[i] == name) return AchievementType(i);
-    zx::log::error("No such achievement ->> {}", name);
+    zx::log::error("Achievement not found ->>{}", name);
     return std::nullopt;
 }
 

@@ -105,8 +105,11 @@ TEST_F(LoadingScreen, LevelWithoutItsOwnPictureShowsTheNearestLowerOne) {
     activeLevel(2, 3);  // global 12
     PreloaderCanvas& c = build({1, 10});
     EXPECT_EQ(shown(c), "L10");
+    EXPECT_EQ(c.Levels, 10);
     EXPECT_EQ(c.IndexForLoading, 10);
     EXPECT_FALSE(PreloaderCanvas::lev[10]);
+    engine.frame();
+    EXPECT_EQ(c.levelText[1]->text, "12") << "the caption names the level that loads";
 }
 
 TEST_F(LoadingScreen, ArenaFightsShowTheirNumberAndAPictureInRange) {
