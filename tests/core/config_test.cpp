@@ -118,8 +118,7 @@ TEST_F(Config, MissingAndDamagedObjectsFallBackToConstructorValues) {
     EXPECT_EQ(p.Width, 80);
     EXPECT_EQ(p.groundGenerator, 150);
     ASSERT_EQ(errors.lines.size(), 1u);
-    EXPECT_EQ(errors.lines[0].rfind("XML_CORRUPTED : PhysicsSettingsConfig", 0), 0u)
-        << errors.lines[0];
+    EXPECT_EQ(errors.lines[0], "XML_CORRUPTED : PhysicsSettingsConfig");
     zx::log::resetErrorCount();
 }
 
@@ -144,7 +143,8 @@ TEST_F(Config, RecordsLoadFromTextAssets) {
         errors.lines.clear();
         EXPECT_FALSE(Configs::Load<Sample>(name)) << name;
         ASSERT_EQ(errors.lines.size(), 1u) << name;
-        EXPECT_EQ(errors.lines[0].rfind(std::string("XML_CORRUPTED : ") + name, 0), 0u);
+        EXPECT_EQ(errors.lines[0], std::string("XML_CORRUPTED : ") + name)
+            << "the error names the asset alone";
     }
     zx::log::resetErrorCount();
 

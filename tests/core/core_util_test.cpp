@@ -8,6 +8,7 @@
 #include "platform/anim/animation.h"
 #include "platform/storage/resources.h"
 #include "platform/storage/temp_folder.h"
+#include "platform/ui/selectable.h"
 
 #include <fstream>
 
@@ -87,12 +88,16 @@ TEST_F(CoreUtil, DifficultyFollowsTheSaveAndTheFirstChoice) {
     EXPECT_EQ(Progress::settings().difficultyLevel, LevelDifficult::Easy);
 
     zx::Object& o = engine.scenes().active()->create("Chooser");
+    o.setActive(false);
     auto& chooser = o.add<LevelDifficultyContainer>();
+    for (auto* slot : {&chooser.BtnEasy, &chooser.BtnHard, &chooser.BtnHightmare})
+        *slot = o.addChild("Button").add<zx::Button>().refAs<zx::Button>();
+    o.setActive(true);
     int actions = 0;
     chooser.SetButton([&] { ++actions; });
-    o.sendMessage("OnHightmare");
-    o.sendMessage("OnEasy");
-    EXPECT_EQ(actions, 1);
+    chooser.BtnHightmare->click();
+    chooser.BtnEasy->click();
+    EXPECT_EQ(actions, 1) << "the buttons are bound once it is active, and the first choice sticks";
     EXPECT_EQ(m.currentLevelDifficult(), LevelDifficult::Hightmare);
     EXPECT_EQ(Progress::settings().difficultyLevel, LevelDifficult::Hightmare);
 

@@ -46,6 +46,9 @@ TEST_F(Fuel, WholePeriodsRefillAndTheRestIsLost) {
     engine.frame();
     EXPECT_EQ(GameEnergyLogic::GetEnergy(), 42);
     EXPECT_EQ(Progress::gameEnergy().lastAddedDate, toFuelText(nowLocal()));
+    ASSERT_EQ(scheduledFullMeter(), 1);
+    EXPECT_NEAR(NotificationsWrapper::scheduled().front().fireTime, nowLocal() + 8 * 180.0, 1)
+        << "the meter fills eight whole periods from this refill, the lost rest not counted";
     engine.run(60);
     EXPECT_EQ(GameEnergyLogic::GetEnergy(), 42) << "the 90 s beyond two periods are not carried";
 

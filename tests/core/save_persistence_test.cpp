@@ -294,6 +294,22 @@ TEST_F(SavePersistence, ASceneLoadIsAWholeSave) {
               std::string::npos);
 }
 
+TEST_F(SavePersistence, OneSectionOrOneMemberIsWrittenAlone) {
+    Session s(dir.path());
+    Progress::shop().currency = 70;
+    Progress::levels().tickets = 3;
+    const auto has = [&](const char* key, const char* text) {
+        return s.store().getString(key).find(text) != std::string::npos;
+    };
+    Progress::Save<Progress::Levels>();
+    EXPECT_TRUE(has("Progress+Levels+p_levels", "<tickets>3</tickets>"));
+    EXPECT_FALSE(has("Progress+Shop+p_shop", "<currency>70</currency>"));
+    Progress::SaveField("p_missing");
+    EXPECT_FALSE(has("Progress+Shop+p_shop", "<currency>70</currency>"));
+    Progress::SaveField("p_shop");
+    EXPECT_TRUE(has("Progress+Shop+p_shop", "<currency>70</currency>"));
+}
+
 TEST_F(SavePersistence, FuelRefillsAcrossARestartOverNewYear) {
     const double newYearsEve = localSeconds(2026, 12, 31, 23, 55, 0);
     {

@@ -45,7 +45,9 @@ std::string write(std::string_view rootName, const Listing& fields) {
 }
 
 void logCorrupted(std::string_view name, std::string_view reason) {
-    zx::log::error("XML_CORRUPTED : {} ({})", name, reason);
+    zx::log::error("XML_CORRUPTED : {}", name);
+    // Why, on a line of its own, so that the error line names the asset alone.
+    zx::log::info("{} does not read: {}", name, reason);
 }
 
 }  // namespace configs_detail

@@ -29,6 +29,16 @@ void LevelDifficultyManager::onDestroy() {
     if (instance_ == this) instance_ = nullptr;
 }
 
+void LevelDifficultyContainer::onEnable() {
+    bindings_.clear();
+    bindings_.add(
+        BtnEasy, [this] { OnEasy(); }, this);
+    bindings_.add(
+        BtnHard, [this] { OnHard(); }, this);
+    bindings_.add(
+        BtnHightmare, [this] { OnHightmare(); }, this);
+}
+
 void LevelDifficultyContainer::Show(zx::Object& parent) {
     object().setParent(&parent);
     object().setPosition(parent.position() + zx::Vec2(0, 3));

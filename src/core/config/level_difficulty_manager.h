@@ -5,6 +5,8 @@
 #include "core/config/level_difficult.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object.h"
+#include "platform/ui/selectable.h"
+#include "rewards/button_bindings.h"
 
 #include <functional>
 
@@ -31,7 +33,7 @@ private:
 /// Three buttons for Easy, Hard and Hightmare; the first choice sticks, later clicks do nothing.
 class LevelDifficultyContainer : public zx::Component {
 public:
-    zx::Ref<zx::Object> BtnEasy, BtnHard, BtnHightmare;
+    zx::Ref<zx::Button> BtnEasy, BtnHard, BtnHightmare;
     bool click = false;
 
     void SetButton(std::function<void()> btnClick) { action_ = std::move(btnClick); }
@@ -46,14 +48,14 @@ public:
     void fields(zx::Fields& f) override {
         f("BtnEasy", BtnEasy)("BtnHard", BtnHard)("BtnHightmare", BtnHightmare);
     }
-    void handlers(zx::Handlers& h) override {
-        h("OnEasy", [this] { OnEasy(); })("OnHard", [this] { OnHard(); })(
-            "OnHightmare", [this] { OnHightmare(); });
-    }
+    /// Binds the three buttons to their choices.
+    void onEnable() override;
+    void onDisable() override { bindings_.clear(); }
 
 private:
     void choose(LevelDifficult d, bool actionFirst);
     std::function<void()> action_;
+    rewards::ButtonBindings bindings_;
 };
 
 }  // namespace game

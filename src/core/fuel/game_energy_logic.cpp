@@ -124,8 +124,10 @@ void GameEnergyLogic::update() {
     int amount = int(timeSpan / restoreTime);
     if (barrel.Volume() + float(amount) > float(energyConfig.maximum))
         amount = int(barrel.maxVolume) - int(barrel.Volume());
-    AddFuel(amount, "restore");
+    // The clock restarts before the fuel goes in, so that the full-meter notification that the
+    // addition reschedules counts from this refill and not from the one before it.
     setLastRefill(now);
+    AddFuel(amount, "restore");
 }
 
 bool GameEnergyLogic::GetFuelForRace() {

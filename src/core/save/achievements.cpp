@@ -24,10 +24,7 @@ int Achievements::collectedBoxes() {
     Levels& levels = Progress::levels();
     int boxes = 0;
     for (int p = 1; p <= 4; ++p)
-        for (int l = 1; l <= 9; ++l) {
-            const std::string& t = levels.Pack(p).Level(l).tickets;
-            if (!t.empty()) boxes += int(std::count(t.begin(), t.end(), '|')) + 1;
-        }
+        for (int l = 1; l <= 9; ++l) boxes += levels.Pack(p).Level(l).ticketCount();
     return boxes;
 }
 

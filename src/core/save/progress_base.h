@@ -65,6 +65,12 @@ public:
         for (const SaveMember& m : GetInstance().members()) save_store::write(m);
         save_store::flush();
     }
+    /// Writes only the members of type U.
+    template <class U>
+    static void Save() {
+        for (const SaveMember& m : GetInstance().members())
+            if (m.typeName == U::typeName) save_store::write(m);
+    }
     /// Writes one member by name; an unknown name writes nothing.
     static void SaveField(std::string_view name) {
         for (const SaveMember& m : GetInstance().members())
