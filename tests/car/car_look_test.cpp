@@ -120,6 +120,9 @@ TEST_F(CarTest, HullRequestsAreRecordedAndBackwardsOnlyAfterAFirst) {
     EXPECT_EQ(pre.progress, 3);
     EXPECT_EQ(change.boolname, std::optional<std::string>("HullBack"));
     EXPECT_EQ(skiner.currHealthProgress, 2);
+    const size_t recorded = skiner.Calls.size();
+    for (int hit = 0; hit < 50; ++hit) skiner.DamageHull(40);
+    EXPECT_EQ(skiner.Calls.size(), recorded) << "damage reports are handled, never recorded";
     EXPECT_EQ(Car2DAnimatorSkiner::GetDegreeDamage(29), 2);
     EXPECT_EQ(Car2DAnimatorSkiner::GetDegreeDamage(30), 1);
     EXPECT_EQ(Car2DAnimatorSkiner::GetDegreeDamage(60), 0);
