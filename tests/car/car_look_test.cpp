@@ -101,7 +101,7 @@ TEST_F(LookTest, TheWreckShowsTheCarsPartsAndFlingsTheirPieces) {
     ASSERT_NE(wreck, nullptr);
     auto& picker = *wreck->get<PlayerCarScrapPicker>();
     wreck->setActive(false);
-    picker.car = *car;
+    CarRaceLink::current().playerCar = [this] { return car; };
     holder->TurboType = 9;
     wreck->setActive(true);
     EXPECT_GT(picker.pieces().size(), 4u);
