@@ -9,6 +9,7 @@
 #include "car/look/damage_overlay.h"
 #include "car/look/player_car_scrap_picker.h"
 #include "car/look/wheel_dust.h"
+#include "core/config/shop_manager.h"
 #include "platform/render/particle_system.h"
 
 using namespace game;
@@ -75,6 +76,26 @@ TEST_F(LookTest, GadgetsByNameAndABodyAboveTheLastIsTheLast) {
     EXPECT_EQ(holder->ChassieType, 4);
     EXPECT_TRUE(holder->CurrentHull()->object().activeSelf());
     EXPECT_TRUE(car->IsCoolCar);
+}
+
+TEST_F(CarTest, EveryBodyAndArmourTierHasTheLightsItPicksForTunnels) {
+    struct Case {
+        int car, armour;
+    };
+    const auto& catalogue = ShopManager::instance().cars;
+    for (const Case& k : {Case{0, 0}, Case{1, 3}, Case{2, 2}, Case{3, 0}, Case{4, 1}}) {
+        SCOPED_TRACE(::testing::Message() << "car " << k.car << ", armour " << k.armour);
+        ASSERT_LT(size_t(k.car), catalogue.size());
+        save::Shop::CarData& data = Progress::shop().carData;
+        data.CurrentCarName = catalogue[size_t(k.car)].name;
+        ASSERT_NE(data.CurrentCar(), nullptr);
+        data.CurrentCar()->armorLevel = k.armour;
+        CarHolder& holder = *playerCar({8.0f * float(k.car), 1.3f}).carHolder;
+        run(0.2);  // the light type is picked a few frames after the car shows
+        ASSERT_GE(holder.glowtipe, 0);
+        ASSERT_LT(size_t(holder.glowtipe), holder.ligh.size());
+        EXPECT_FALSE(holder.ligh[size_t(holder.glowtipe)].obj.empty());
+    }
 }
 
 TEST_F(LookTest, SmokeFollowsTheHealthLeft) {
