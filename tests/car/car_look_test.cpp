@@ -10,6 +10,7 @@
 #include "car/look/player_car_scrap_picker.h"
 #include "car/look/wheel_dust.h"
 #include "core/config/shop_manager.h"
+#include "platform/anim/animation.h"
 #include "platform/render/particle_system.h"
 
 using namespace game;
@@ -96,6 +97,31 @@ TEST_F(CarTest, EveryBodyAndArmourTierHasTheLightsItPicksForTunnels) {
         ASSERT_LT(size_t(holder.glowtipe), holder.ligh.size());
         EXPECT_FALSE(holder.ligh[size_t(holder.glowtipe)].obj.empty());
     }
+}
+
+TEST_F(LookTest, RailGripsCloseRideAndFoldAway) {
+    ASSERT_LT(size_t(holder->HullType), holder->MonoRailJoints.size());
+    CarHolder::MonoRailJoint& joint = holder->MonoRailJoints[size_t(holder->HullType)];
+    ASSERT_FALSE(joint.obj.empty());
+    ASSERT_FALSE(joint.anim.empty());
+    zx::Object& grips = *joint.obj[0];
+    zx::Animation& anim = *joint.anim[0];
+
+    holder->SetMonoRailJoints(true);
+    EXPECT_TRUE(grips.activeSelf());
+    EXPECT_TRUE(anim.isPlaying("joint_switchOn"));
+    run(0.5);
+    EXPECT_TRUE(anim.isPlaying("joint_online")) << "riding once they have closed";
+
+    holder->SetMonoRailJoints(false);
+    EXPECT_TRUE(anim.isPlaying("joint_switchOff"));
+    EXPECT_TRUE(grips.activeSelf()) << "they fold up before they go";
+    run(0.5);
+    EXPECT_FALSE(grips.activeSelf());
+
+    holder->MonoRailJoints.clear();
+    holder->SetMonoRailJoints(true);
+    EXPECT_FALSE(grips.activeSelf()) << "a body without grips ignores the rail";
 }
 
 TEST_F(LookTest, SmokeFollowsTheHealthLeft) {
