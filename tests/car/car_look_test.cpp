@@ -124,6 +124,19 @@ TEST_F(LookTest, RailGripsCloseRideAndFoldAway) {
     EXPECT_FALSE(grips.activeSelf()) << "a body without grips ignores the rail";
 }
 
+TEST_F(LookTest, TheHamsterRidesTheBodyAndCrouchesWithTheTurbo) {
+    ASSERT_TRUE(holder->Hamster);
+    ASSERT_TRUE(holder->HamsterAnimator);
+    holder->HasHamster = true;
+    holder->SetHamster(true);
+    EXPECT_TRUE(holder->Hamster->activeInHierarchy());
+    EXPECT_EQ(holder->Hamster->parent(), hull->Hamster.get()) << "on the body's hamster seat";
+    car->AnimationSkiner().OnTurbo(true);
+    EXPECT_TRUE(holder->HamsterAnimator->getBool("UseTurbo"));
+    car->AnimationSkiner().OnTurbo(false);
+    EXPECT_FALSE(holder->HamsterAnimator->getBool("UseTurbo"));
+}
+
 TEST_F(LookTest, SmokeFollowsTheHealthLeft) {
     car->SetEnabled(true);
     auto* overlay = car->object().getInChildren<damageForTurboForBug>();
