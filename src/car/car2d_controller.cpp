@@ -267,7 +267,13 @@ void Car2DController::BombShoot(zx::Object& bomb) {
 
 void Car2DController::HealthChanged() {
     if (CarRaceLink::current().isMiniGamePlaying()) return;
-    const Barrel& g = HealthModule().gauge();
+    Barrel& g = HealthModule().gauge();
+    // A gauge set below empty (a lost boss duel sets -1 to kill the car) is empty: stored as 0,
+    // which runs this again, so the gauges and read-outs never show a negative health.
+    if (g.Value() < 0) {
+        g.setValue(0);
+        return;
+    }
     const float f = g.Value() / (g.MaxValue + 0.0001f);
     OnHeathChanged(f);
     SetDamageState();

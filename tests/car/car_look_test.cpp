@@ -9,6 +9,8 @@
 #include "car/look/damage_overlay.h"
 #include "car/look/player_car_scrap_picker.h"
 #include "car/look/wheel_dust.h"
+#include "core/config/shop_manager.h"
+#include "platform/anim/animation.h"
 #include "platform/render/particle_system.h"
 
 using namespace game;
@@ -77,6 +79,64 @@ TEST_F(LookTest, GadgetsByNameAndABodyAboveTheLastIsTheLast) {
     EXPECT_TRUE(car->IsCoolCar);
 }
 
+TEST_F(CarTest, EveryBodyAndArmourTierHasTheLightsItPicksForTunnels) {
+    struct Case {
+        int car, armour;
+    };
+    const auto& catalogue = ShopManager::instance().cars;
+    for (const Case& k : {Case{0, 0}, Case{1, 3}, Case{2, 2}, Case{3, 0}, Case{4, 1}}) {
+        SCOPED_TRACE(::testing::Message() << "car " << k.car << ", armour " << k.armour);
+        ASSERT_LT(size_t(k.car), catalogue.size());
+        save::Shop::CarData& data = Progress::shop().carData;
+        data.CurrentCarName = catalogue[size_t(k.car)].name;
+        ASSERT_NE(data.CurrentCar(), nullptr);
+        data.CurrentCar()->armorLevel = k.armour;
+        CarHolder& holder = *playerCar({8.0f * float(k.car), 1.3f}).carHolder;
+        run(0.2);  // the light type is picked a few frames after the car shows
+        ASSERT_GE(holder.glowtipe, 0);
+        ASSERT_LT(size_t(holder.glowtipe), holder.ligh.size());
+        EXPECT_FALSE(holder.ligh[size_t(holder.glowtipe)].obj.empty());
+    }
+}
+
+TEST_F(LookTest, RailGripsCloseRideAndFoldAway) {
+    ASSERT_LT(size_t(holder->HullType), holder->MonoRailJoints.size());
+    CarHolder::MonoRailJoint& joint = holder->MonoRailJoints[size_t(holder->HullType)];
+    ASSERT_FALSE(joint.obj.empty());
+    ASSERT_FALSE(joint.anim.empty());
+    zx::Object& grips = *joint.obj[0];
+    zx::Animation& anim = *joint.anim[0];
+
+    holder->SetMonoRailJoints(true);
+    EXPECT_TRUE(grips.activeSelf());
+    EXPECT_TRUE(anim.isPlaying("joint_switchOn"));
+    run(0.5);
+    EXPECT_TRUE(anim.isPlaying("joint_online")) << "riding once they have closed";
+
+    holder->SetMonoRailJoints(false);
+    EXPECT_TRUE(anim.isPlaying("joint_switchOff"));
+    EXPECT_TRUE(grips.activeSelf()) << "they fold up before they go";
+    run(0.5);
+    EXPECT_FALSE(grips.activeSelf());
+
+    holder->MonoRailJoints.clear();
+    holder->SetMonoRailJoints(true);
+    EXPECT_FALSE(grips.activeSelf()) << "a body without grips ignores the rail";
+}
+
+TEST_F(LookTest, TheHamsterRidesTheBodyAndCrouchesWithTheTurbo) {
+    ASSERT_TRUE(holder->Hamster);
+    ASSERT_TRUE(holder->HamsterAnimator);
+    holder->HasHamster = true;
+    holder->SetHamster(true);
+    EXPECT_TRUE(holder->Hamster->activeInHierarchy());
+    EXPECT_EQ(holder->Hamster->parent(), hull->Hamster.get()) << "on the body's hamster seat";
+    car->AnimationSkiner().OnTurbo(true);
+    EXPECT_TRUE(holder->HamsterAnimator->getBool("UseTurbo"));
+    car->AnimationSkiner().OnTurbo(false);
+    EXPECT_FALSE(holder->HamsterAnimator->getBool("UseTurbo"));
+}
+
 TEST_F(LookTest, SmokeFollowsTheHealthLeft) {
     car->SetEnabled(true);
     auto* overlay = car->object().getInChildren<damageForTurboForBug>();
@@ -101,7 +161,7 @@ TEST_F(LookTest, TheWreckShowsTheCarsPartsAndFlingsTheirPieces) {
     ASSERT_NE(wreck, nullptr);
     auto& picker = *wreck->get<PlayerCarScrapPicker>();
     wreck->setActive(false);
-    picker.car = *car;
+    CarRaceLink::current().playerCar = [this] { return car; };
     holder->TurboType = 9;
     wreck->setActive(true);
     EXPECT_GT(picker.pieces().size(), 4u);
@@ -120,6 +180,9 @@ TEST_F(CarTest, HullRequestsAreRecordedAndBackwardsOnlyAfterAFirst) {
     EXPECT_EQ(pre.progress, 3);
     EXPECT_EQ(change.boolname, std::optional<std::string>("HullBack"));
     EXPECT_EQ(skiner.currHealthProgress, 2);
+    const size_t recorded = skiner.Calls.size();
+    for (int hit = 0; hit < 50; ++hit) skiner.DamageHull(40);
+    EXPECT_EQ(skiner.Calls.size(), recorded) << "damage reports are handled, never recorded";
     EXPECT_EQ(Car2DAnimatorSkiner::GetDegreeDamage(29), 2);
     EXPECT_EQ(Car2DAnimatorSkiner::GetDegreeDamage(30), 1);
     EXPECT_EQ(Car2DAnimatorSkiner::GetDegreeDamage(60), 0);

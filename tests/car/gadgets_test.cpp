@@ -186,19 +186,20 @@ TEST_F(GadgetTest, SwitcherFitsTheTurboRegenerationOnce) {
     EXPECT_EQ(switcher.Turbo->parent(), &car->object());
 }
 
-TEST(ConfigForStats, ReadsABarPerPartAndLevelForEveryCatalogueCar) {
+TEST(ConfigForStats, ReadsABarPerPartAndLevelForEveryCarPageInCatalogueOrder) {
     zx::Engine engine;
     engine.system<zx::Resources>();
-    const ConfigForStats& stats = ConfigForStats::instance();
-    for (const auto& item : ShopManager::instance().cars) {
-        SCOPED_TRACE(item.name);
-        const ConfigForStats::stats* car = stats.car(item.name);
-        ASSERT_NE(car, nullptr);
-        EXPECT_LT(car->speed.at(0), car->speed.at(3));
-        EXPECT_EQ(car->armor.at(7), car->armor.up3);
-        EXPECT_LE(car->turbo.at(3), 10);
+    const auto& table = ConfigForStats::instance().Cars.cars;
+    const auto& catalogue = ShopManager::instance().cars;
+    ASSERT_EQ(table.size(), catalogue.size()) << "one row per car page";
+    for (size_t i = 0; i < table.size(); ++i) {
+        SCOPED_TRACE(catalogue[i].name);
+        const ConfigForStats::stats& car = table[i];
+        EXPECT_EQ(car.NameCar, catalogue[i].name) << "the panel reads the row of its page";
+        EXPECT_LT(car.speed.at(0), car.speed.at(3));
+        EXPECT_EQ(car.armor.at(1), car.armor.up1);
+        EXPECT_LE(car.turbo.at(3), 10);
     }
-    EXPECT_EQ(stats.car("Teleporter"), nullptr);
 }
 
 }  // namespace

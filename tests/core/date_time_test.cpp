@@ -62,17 +62,9 @@ TEST(DateTime, FuelTextIsReadAsTheLatestSuchTimeAtMostADayAhead) {
     for (const Case& c : cases) EXPECT_EQ(parseFuelText(c.text, c.now), c.expected) << c.text;
 }
 
-TEST(DateTime, DayStampsAndIsoTexts) {
+TEST(DateTime, DayStampsAreExact) {
     EXPECT_EQ(toDayStamp(localSeconds(2026, 2, 3, 23, 59, 59)), "2026.02.03");
     EXPECT_EQ(parseDayStamp("2026.02.03"), localSeconds(2026, 2, 3));
     EXPECT_FALSE(parseDayStamp("2026-02-03"));
     EXPECT_FALSE(parseDayStamp("2026.02.30"));
-
-    const double t = localSeconds(2026, 12, 26, 15, 4, 5) + 0.5;
-    EXPECT_EQ(toIsoText(t, 3600), "2026-12-26T15:04:05.5+01:00");
-    EXPECT_EQ(toIsoText(t - 0.5, -5400), "2026-12-26T15:04:05-01:30");
-    EXPECT_EQ(toIsoText(kMinDateTime, 3600), "0001-01-01T00:00:00");
-    EXPECT_EQ(parseIsoText("2026-12-26T15:04:05.5+01:00"), t);
-    EXPECT_EQ(parseIsoText("0001-01-01T00:00:00"), kMinDateTime);
-    EXPECT_FALSE(parseIsoText("12/26/2026"));
 }

@@ -15,10 +15,4 @@ float ConfigForStats::Bar::at(int level) const {
     return up3;
 }
 
-const ConfigForStats::stats* ConfigForStats::car(std::string_view name) const {
-    for (const stats& s : Cars.cars)
-        if (s.NameCar == name) return &s;
-    return nullptr;
-}
-
 }  // namespace game

@@ -45,8 +45,6 @@ struct ConfigForStats {
     Currency Cars;
 
     static ConfigForStats& instance();
-    /// The entry of a car by name; null when the table has none.
-    const stats* car(std::string_view name) const;
 
     void fields(zx::Fields& f) { f("Cars", Cars); }
 };

@@ -7,6 +7,7 @@
 #include "platform/device/log.h"
 #include "platform/scene/registry.h"
 #include "platform/storage/resources.h"
+#include "race/controller/race_logic.h"
 
 ZX_COMPONENT_NAMED(game::Car2DGadgetsModule, "Car2DGadgetsModule", Car2DGadgetsModule);
 
@@ -98,8 +99,7 @@ void Car2DGadgetsModule::ActivateGadget(Gadgets kind) {
             if (zx::Object* o = made(Magnet, "Magnet")) fit(*o, {0.0f, 0.0f});
             return;
         case Gadgets::bombregen:
-            // The race's bomb recharger hook has no effect of its own; the recharger gadget of
-            // the visual assembly adds the bombs.
+            if (RaceLogic::HasInstance()) RaceLogic::instance().SetRegarger(true);
             return;
     }
 }

@@ -69,8 +69,10 @@ void Car2DAnimatorSkiner::ChangeHull(int level, bool fast) {
     currHealthProgress = level;
 }
 
-void Car2DAnimatorSkiner::DamageHull(float percent) {
-    if (object().activeInHierarchy()) request(int(percent), "HullUpgrades", "Damaged");
+// A damage report is not a request: it runs the handling without recording anything, so that a
+// long race of hits leaves no trail behind.
+void Car2DAnimatorSkiner::DamageHull(float /*percent*/) {
+    if (object().activeInHierarchy()) start(handle(std::string("Damaged")));
 }
 
 // Requests are only recorded: the first one marks the bridge busy for good.

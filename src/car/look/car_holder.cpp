@@ -237,7 +237,6 @@ void CarHolder::SetGadget(std::string_view name, bool enable) {
 
 void CarHolder::SetGunUpgrade(float damage) {
     if (GunType == 0) return;
-    GunDamage = damage;
     zx::Object* gun = at(Guns, GunType);
     if (!gun) return;
     if (auto* bullets = gun->getInChildren<PlayerGun>(true))

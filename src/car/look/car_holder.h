@@ -87,8 +87,6 @@ public:
     void SetShocker(bool enable);
     void SetMissileLauncher(bool enable);
     void SetHamster(bool enable);
-    /// The damage per hit of the shown gun, from the gun damage table.
-    float GunDamage = 0;
     /// Sets the shown gun's damage per hit: its bullet gun's, else its ray gun's.
     void SetGunUpgrade(float damage);
     void SetDamageState(int state);

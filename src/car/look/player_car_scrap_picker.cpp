@@ -15,8 +15,8 @@ namespace game {
 
 void PlayerCarScrapPicker::fields(zx::Fields& f) {
     f("SharedScraps", SharedScraps)("Chassies", Chassies)("Guns", Guns)("Turbos", Turbos)(
-        "Engines", Engines)("Magnet", Magnet)("Recharger", Recharger)("Refiller", Refiller)(
-        "Ram", Ram)("car", car);
+        "Engines", Engines)("Magnet", Magnet)("Recharger", Recharger)("Refiller", Refiller)("Ram",
+                                                                                            Ram);
 }
 
 void PlayerCarScrapPicker::join(zx::Object& part) {
@@ -37,7 +37,6 @@ void PlayerCarScrapPicker::pick(std::vector<zx::Ref<zx::Object>>& list, int inde
 }
 
 Car2DController* PlayerCarScrapPicker::playerCar() {
-    if (car) return car.get();
     const CarRaceLink& link = CarRaceLink::current();
     return link.playerCar ? link.playerCar() : nullptr;
 }

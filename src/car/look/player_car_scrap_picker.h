@@ -16,8 +16,6 @@ public:
     zx::Ref<zx::Object> SharedScraps;
     std::vector<zx::Ref<zx::Object>> Chassies, Guns, Turbos, Engines;
     zx::Ref<zx::Object> Magnet, Recharger, Refiller, Ram;
-    /// The car whose parts the wreck shows; when none is set, the race's player car.
-    zx::Ref<Car2DController> car;
 
     void fields(zx::Fields& f) override;
     void onEnable() override;

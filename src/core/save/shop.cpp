@@ -2,6 +2,7 @@
 
 #include "core/save/progress.h"
 #include "core/util/date_time.h"
+#include "platform/storage/date_time.h"
 
 namespace game::save {
 
@@ -10,7 +11,7 @@ constexpr int kEnemyKinds = 26;
 }
 
 Shop::Shop()
-    : TimeOfLastChekSpin(toIsoText(kMinDateTime, 0)),
+    : TimeOfLastChekSpin(zx::DateTime().isoText()),
       startTimerVideoSM(toLocalText(nowLocal())),
       startTimerVideoPickACard(toLocalText(kMinDateTime)) {}
 

@@ -60,13 +60,8 @@ struct Scanner {
     }
 };
 
-struct Parsed {
-    CivilTime t;
-    double fraction = 0;
-};
-
 // Reads "h:mm[:ss][.fffffff]" with an optional AM/PM; the scanner stands at the hour.
-bool parseClock(Scanner& s, Parsed& out) {
+bool parseClock(Scanner& s, CivilTime& out) {
     auto h = s.number();
     if (!h || !s.accept(':')) return false;
     auto mi = s.number();
@@ -77,16 +72,9 @@ bool parseClock(Scanner& s, Parsed& out) {
         if (!v) return false;
         sec = *v;
     }
-    if (s.accept('.') || s.accept(',')) {
-        int digits = 0;
-        size_t start = s.pos;
+    // A fraction of a second says nothing that the whole-second texts keep.
+    if (s.accept('.') || s.accept(','))
         while (s.pos < s.text.size() && std::isdigit((unsigned char)s.text[s.pos])) ++s.pos;
-        digits = int(s.pos - start);
-        if (digits > 0)
-            out.fraction =
-                std::stod(std::string(s.text.substr(start, size_t(std::min(digits, 7))))) /
-                std::pow(10.0, std::min(digits, 7));
-    }
     int hour = *h;
     const size_t before = s.pos;
     const std::string marker = s.word();
@@ -96,16 +84,16 @@ bool parseClock(Scanner& s, Parsed& out) {
     } else {
         s.pos = before;
     }
-    out.t.hour = hour;
-    out.t.minute = *mi;
-    out.t.second = sec;
+    out.hour = hour;
+    out.minute = *mi;
+    out.second = sec;
     return validTime(hour, *mi, sec);
 }
 
-std::optional<Parsed> parseLenient(std::string_view text) {
+std::optional<CivilTime> parseLenient(std::string_view text) {
     Scanner s{text};
     s.skipSpaces();
-    Parsed p;
+    CivilTime p;
     int d1 = 0;
     auto a = s.number(&d1);
     if (!a) return std::nullopt;
@@ -118,13 +106,13 @@ std::optional<Parsed> parseLenient(std::string_view text) {
     auto c = s.number(&d3);
     if (!c) return std::nullopt;
     if (d1 == 4)  // year first: ISO or "yyyy.MM.dd"
-        p.t.year = *a, p.t.month = *b, p.t.day = *c;
+        p.year = *a, p.month = *b, p.day = *c;
     else if (sep == '/')  // month first
-        p.t.month = *a, p.t.day = *b, p.t.year = *c;
+        p.month = *a, p.day = *b, p.year = *c;
     else  // day first
-        p.t.day = *a, p.t.month = *b, p.t.year = *c;
+        p.day = *a, p.month = *b, p.year = *c;
     if (d1 != 4 && d3 != 4) return std::nullopt;
-    if (!validDate(p.t.year, p.t.month, p.t.day)) return std::nullopt;
+    if (!validDate(p.year, p.month, p.day)) return std::nullopt;
     if (!s.accept('T')) s.skipSpaces();
     if (s.pos < text.size() && std::isdigit((unsigned char)text[s.pos]) && !parseClock(s, p))
         return std::nullopt;
@@ -178,7 +166,7 @@ std::string toLocalText(double local) {
 
 double parseLocalText(std::string_view text) {
     const auto p = parseLenient(text);
-    return p ? secondsOf(p->t) : kMinDateTime;
+    return p ? secondsOf(*p) : kMinDateTime;
 }
 
 bool isNoTimer(std::string_view localText) {
@@ -188,8 +176,10 @@ bool isNoTimer(std::string_view localText) {
 double secondsSinceStart(std::string& stamp, double now) {
     const double start = parseLocalText(stamp);
     if (start <= now) return now - start;
-    const zx::Clock& clock = zx::engine().clock();
-    stamp = parseIsoText(stamp) ? toIsoText(now, clock.utcOffset()) : toLocalText(now);
+    // A stamp written year first is an ISO text, and stays one.
+    const bool iso = stamp.size() >= 10 && stamp[4] == '-';
+    stamp =
+        iso ? zx::DateTime::fromUnix(now, zx::DateTime::Kind::Local).isoText() : toLocalText(now);
     return 0;
 }
 
@@ -244,32 +234,8 @@ std::optional<double> parseDayStamp(std::string_view text) {
     return localSeconds(y, m, d);
 }
 
-std::string toIsoText(double local, int utcOffsetSeconds) {
-    if (local <= kMinDateTime) return "0001-01-01T00:00:00";
-    const CivilTime t = civil(local);
-    std::string out = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", t.year, t.month, t.day,
-                                  t.hour, t.minute, t.second);
-    const long long ticks = std::llround((local - std::floor(local)) * 1e7);
-    if (ticks > 0 && ticks < 10000000) {
-        std::string frac = fmt::format("{:07}", ticks);
-        while (frac.back() == '0') frac.pop_back();
-        out += "." + frac;
-    }
-    const int off = std::abs(utcOffsetSeconds) / 60;
-    out += fmt::format("{}{:02}:{:02}", utcOffsetSeconds < 0 ? '-' : '+', off / 60, off % 60);
-    return out;
-}
-
-std::optional<double> parseIsoText(std::string_view text) {
-    if (text.size() < 10 || text[4] != '-') return std::nullopt;
-    const auto p = parseLenient(text);
-    if (!p) return std::nullopt;
-    return secondsOf(p->t) + p->fraction;
-}
-
 std::string nowIsoText() {
-    const zx::Clock& clock = zx::engine().clock();
-    return toIsoText(clock.now() + clock.utcOffset(), clock.utcOffset());
+    return zx::DateTime::now().isoText();
 }
 
 }  // namespace game

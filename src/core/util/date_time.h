@@ -1,7 +1,8 @@
 // The wall-clock times of the save model and the three text forms they are stored in.
 //
 // Times are local seconds: seconds since 1970-01-01 00:00 of the device's local time, as
-// engine().clock() gives them with its UTC offset added. The save holds local texts only.
+// engine().clock() gives them with its UTC offset added. The save holds local texts only; the
+// calendar and the ISO form of date-time members are zx::DateTime's (platform/storage).
 #pragma once
 
 #include <optional>
@@ -53,12 +54,8 @@ std::string toDayStamp(double local);
 /// Local midnight of a day stamp; nullopt when it does not parse exactly.
 std::optional<double> parseDayStamp(std::string_view text);
 
-/// ISO 8601 form of date-time members: "2026-12-26T15:04:05.5+01:00" (up to seven fractional
-/// digits, trailing zeros dropped); the minimum date-time is "0001-01-01T00:00:00".
-std::string toIsoText(double local, int utcOffsetSeconds);
-/// Reads that form back into local seconds; nullopt when it does not parse.
-std::optional<double> parseIsoText(std::string_view text);
-/// Now as an ISO text with the clock's offset.
+/// Now in the ISO 8601 form of date-time members, with the clock's offset
+/// ("2026-12-26T15:04:05.5+01:00").
 std::string nowIsoText();
 
 }  // namespace game

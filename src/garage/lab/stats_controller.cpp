@@ -16,8 +16,7 @@ namespace {
 /// Fills a bar for an upgrade level 0 to 3; a level outside them leaves the bar as it is.
 void fill(const zx::Ref<zx::Image>& bar, const ConfigForStats::Bar& values, int level) {
     if (!bar || level < 0 || level > 3) return;
-    const float v[] = {values.stock, values.up1, values.up2, values.up3};
-    bar->fillAmount = v[level] / StatsController::kFullBar;
+    bar->fillAmount = values.at(level) / StatsController::kFullBar;
 }
 
 }  // namespace

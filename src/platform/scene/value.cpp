@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace zx {
 
@@ -158,7 +159,29 @@ void ValueReader::field(std::string_view name, int& v) {
 }
 
 void ValueReader::field(std::string_view name, int64_t& v) {
-    if (auto n = number(name)) v = int64_t(*n);
+    std::string path;
+    const Value* src = take(name, path);
+    if (!src || src->isNull()) return;
+    if (auto* i = src->as<int64_t>()) {
+        v = *i;
+        return;
+    }
+    const auto n = src->number();
+    if (!n) {
+        problem(path, "expected a number");
+        return;
+    }
+    // Truncated toward zero and held inside the range, as for int: a number too large for it
+    // (1e300) is the largest, not undefined.
+    constexpr double kLimit = 9223372036854775808.0;  // 2^63
+    if (std::isnan(*n))
+        v = 0;
+    else if (*n >= kLimit)
+        v = std::numeric_limits<int64_t>::max();
+    else if (*n < -kLimit)
+        v = std::numeric_limits<int64_t>::min();
+    else
+        v = int64_t(*n);
 }
 
 void ValueReader::field(std::string_view name, float& v) {

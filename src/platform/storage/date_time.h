@@ -73,18 +73,9 @@ public:
     static std::optional<DateTime> parseIso(std::string_view text);
 
     /// The pattern's fields filled in: yyyy, MM, M, dd, d, HH, H, hh, h, mm, m, ss, s, tt
-    /// (AM/PM); anything else stands for itself ("dd.MM HH:mm:ss", "yyyy.MM.dd").
+    /// (AM/PM); anything else stands for itself ("dd.MM HH:mm:ss", "yyyy.MM.dd"). The save's own
+    /// timer texts, and their lenient reading, are the game's (core/util/date_time.h).
     std::string format(std::string_view pattern) const;
-    /// Reads text written in `pattern` (one- or two-digit fields either way). A pattern without a
-    /// year takes `year`.
-    static std::optional<DateTime> parseExact(std::string_view text, std::string_view pattern,
-                                              int year = 1, Kind kind = Kind::Local);
-
-    /// The local date-time text of the save model's timers ("12/29/2026 01:15:30").
-    std::string localText() const;
-    /// Reads a local date-time text leniently: this system's form, ISO 8601 and the usual
-    /// day-first, month-first and 12-hour forms. Text it cannot read gives the smallest value.
-    static DateTime parseLocal(std::string_view text);
 
     /// The form a fields listing stores (ISO 8601); `fromText` reads it back.
     std::string text() const { return isoText(); }

@@ -152,6 +152,8 @@ public:
     void OnBulletReachCar(int bulletType);
     void accelerationAI(float percent);
     void SetHamster();
+    /// The bomb recharger of the older gadget switcher: the HUD is told, with a way to add a bomb.
+    void SetRegarger(bool active);
     void WinRace();
     /// Developer command: the last live enemy takes the largest damage there is.
     void KillEnemy();

@@ -289,6 +289,14 @@ void RaceLogic::SetHamster() {
     car->carHolder->SetHamster(true);
 }
 
+void RaceLogic::SetRegarger(bool active) {
+    UICarInfoFields* bars = gui ? gui->interface_CarInfoBars.get() : nullptr;
+    if (!bars) return;
+    bars->SetActiveRecharger(active, [this] {
+        if (car) car->BombModule().Increase(1);
+    });
+}
+
 void RaceLogic::WinRace() {
     // Just short of this level's finish, which levels place at any length.
     if (!car || !race || !race->finish()) return;

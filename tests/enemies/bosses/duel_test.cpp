@@ -156,13 +156,17 @@ TEST_F(DuelTest, ALossKillsTheCarAndBringsTheMusicBack) {
     car.HealthModule().gauge().setValue(999999);
     int deaths = 0;
     car.OnDie.add([&] { ++deaths; });
+    std::vector<float> shown;  // what the HUD's health gauge was given
+    car.OnHeathChanged.add([&](float f) { shown.push_back(f); });
     Audio::setMusicVolume(0.3f);
     MiniGameOmnomnom& d = duel();
     d.time = d.startTime = 1;
     d.played = true;
     run(9.0);
     EXPECT_FALSE(race.MGplay);
-    EXPECT_LE(car.HealthModule().gauge().Value(), 0);
+    EXPECT_EQ(car.HealthModule().gauge().Value(), 0) << "empty, not below";
+    ASSERT_FALSE(shown.empty());
+    for (float f : shown) EXPECT_GE(f, 0) << "the gauge never shows a negative health";
     EXPECT_EQ(deaths, 1);
     EXPECT_FLOAT_EQ(Audio::musicVolume(), 1);
     EXPECT_EQ(Progress::shop().GetMonstroCarInfo(4), 0);

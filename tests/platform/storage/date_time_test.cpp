@@ -1,4 +1,4 @@
-// Date-times of the save model: the calendar, the stored ISO form and the timer and day texts.
+// Date-times of the save model: the calendar, the stored ISO form and patterned texts.
 #include "platform/storage/date_time.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/xml_record.h"
@@ -82,33 +82,11 @@ TEST(DateTimeTest, WritesAndReadsTheStoredIsoForm) {
         EXPECT_FALSE(DateTime::parseIso(bad)) << bad;
 }
 
-TEST(DateTimeTest, ReadsTimerAndDayTexts) {
+TEST(DateTimeTest, WritesPatternedTexts) {
     const DateTime t = at(2026, 3, 7, 14, 5, 9);
     EXPECT_EQ(t.format("dd.MM HH:mm:ss"), "07.03 14:05:09");
     EXPECT_EQ(t.format("yyyy.MM.dd"), "2026.03.07");
-    EXPECT_EQ(DateTime::parseExact("07.03 14:05:09", "dd.MM HH:mm:ss", 2031),
-              at(2031, 3, 7, 14, 5, 9));
-    EXPECT_EQ(DateTime::parseExact("2026.03.07", "yyyy.MM.dd"), at(2026, 3, 7));
-    EXPECT_FALSE(DateTime::parseExact("29.02 00:00:00", "dd.MM HH:mm:ss", 2027));
-    EXPECT_FALSE(DateTime::parseExact("2026.03.07 extra", "yyyy.MM.dd"));
-
-    EXPECT_EQ(t.localText(), "03/07/2026 14:05:09");
-    const std::pair<const char*, DateTime> local[] = {
-        {"03/07/2026 14:05:09", t},
-        {"3/7/2026 2:05:09 PM", t},
-        {" 3/7/2026 2:05 pm ", at(2026, 3, 7, 14, 5)},
-        {"3/7/2026 12:00:00 AM", at(2026, 3, 7)},
-        {"07.03.2026 14:05:09", t},
-        {"2026-03-07 14:05:09", t},
-        {"2026-03-07T14:05:09", t},
-        {"31/03/2026 14:05:09", at(2026, 3, 31, 14, 5, 9)},
-        {"01/01/0001 00:00:00", DateTime()},
-        {"", DateTime()},
-        {"yesterday", DateTime()},
-        {"02/30/2026 10:00:00", DateTime()},
-    };
-    for (const auto& [text, expected] : local)
-        EXPECT_EQ(DateTime::parseLocal(text), expected) << text;
+    EXPECT_EQ(t.format("M/d/yyyy h:mm:ss tt"), "3/7/2026 2:05:09 PM");
 }
 
 TEST(DateTimeTest, RecordsStoreDateTimesAsIsoText) {

@@ -271,6 +271,23 @@ TEST(JsonRecordTest, RefusesBrokenAndHostileDocuments) {
     }
 }
 
+TEST(JsonRecordTest, WholeNumbersOutOfRangeAreHeldAtTheEnds) {
+    constexpr auto kMax = std::numeric_limits<int64_t>::max();
+    constexpr auto kMin = std::numeric_limits<int64_t>::min();
+    const std::pair<const char*, int64_t> cases[] = {
+        {R"({"userId": 1e300})", kMax},
+        {R"({"userId": -1e300})", kMin},
+        {R"({"userId": 9223372036854775807})", kMax},
+        {R"({"userId": 9007199254740993})", 9007199254740993},
+        {R"({"userId": -12.9})", -12},
+    };
+    for (const auto& [text, expected] : cases) {
+        Garage g;
+        ASSERT_TRUE(fromJson(text, g)) << text;
+        EXPECT_EQ(g.userId, expected) << text;
+    }
+}
+
 TEST(JsonRecordTest, PlainDocumentsReadAsValueTrees) {
     Value doc;
     ASSERT_TRUE(parseJson(R"({"gameData": {"fuelMaxValue": 40.7, "names": ["a", "b"]},

@@ -222,7 +222,8 @@ TEST_F(Results, TheStudiosOtherGamesComeAMomentLaterFromTheFourthLevelOn) {
 }
 
 // The promo header left of the results keeps its share of the screen's width at 4:3 (where the
-// canvas is taller, not narrower) as at 16:9, and stays clear of the window on both.
+// canvas is taller, not narrower) as at 16:9, stays clear of the window on both, and reads at
+// 800x600.
 TEST_F(Results, ThePromoHeaderIsAsLargeAt4To3AsAt16To9AndClearOfTheWindow) {
     view->Show(1, 14, 0, 0, 0, true, true, false);
     engine.run(2.0);
@@ -243,6 +244,22 @@ TEST_F(Results, ThePromoHeaderIsAsLargeAt4To3AsAt16To9AndClearOfTheWindow) {
     const float wide = share(1280, 720);
     for (const auto& [width, height] : {std::pair{1024, 768}, {800, 600}})
         EXPECT_GT(share(width, height), 0.9f * wide) << width << "x" << height;
+
+    // On the smallest screen the game's name and the button's word still stand tall enough to
+    // read (in pixels).
+    share(800, 600);
+    zx::Object& posters = at("ResultRoot/PromoHeader/Posters");
+    zx::Object* poster = nullptr;
+    for (int i = 0; i < posters.childCount(); ++i)
+        if (posters.child(i).activeSelf()) poster = &posters.child(i);
+    ASSERT_NE(poster, nullptr);
+    for (const auto& [label, least] : {std::pair{"Title", 20.0f}, {"Play/Label", 18.0f}}) {
+        zx::Object& o = *poster->findChild(label);
+        const auto shown = ui->screenRect(o);
+        ASSERT_TRUE(shown);
+        const float perUnit = shown->size().y / o.get<zx::RectTransform>()->size().y;
+        EXPECT_GE(o.get<zx::Text>()->fittedFontSize() * perUnit, least) << label;
+    }
 }
 
 struct Gate : RaceUiTest {};
