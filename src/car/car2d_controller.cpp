@@ -26,6 +26,7 @@
 #include "platform/scene/registry.h"
 
 #include <cmath>
+#include <optional>
 
 ZX_COMPONENT_NAMED(game::Car2DController, "Car2DController", Car2DController);
 
@@ -368,12 +369,22 @@ void Car2DController::OnEnemyBullet(int bulletType) {
     if (link.eatBar) link.eatBar(percentDebuff / debuff.percentOnOmnomnom, true);
     if (percentDebuff >= debuff.percentOnDebuff && !acceleration) {
         acceleration = true;
-        const LevelDifficult d = LevelDifficultyManager::instance().currentLevelDifficult();
-        const float percent = d == LevelDifficult::Easy        ? debuff.percentSpeedingAiEasy
-                              : d == LevelDifficult::Hard      ? debuff.percentSpeedingAiHard
-                              : d == LevelDifficult::Hightmare ? debuff.percentSpeedingAiHightmare
-                                                               : -1.0f;
-        if (percent >= 0 && link.accelerationAI) link.accelerationAI(percent);
+        // Only the three difficulties speed the enemies up, whatever their settings hold.
+        std::optional<float> percent;
+        switch (LevelDifficultyManager::instance().currentLevelDifficult()) {
+            case LevelDifficult::Easy:
+                percent = debuff.percentSpeedingAiEasy;
+                break;
+            case LevelDifficult::Hard:
+                percent = debuff.percentSpeedingAiHard;
+                break;
+            case LevelDifficult::Hightmare:
+                percent = debuff.percentSpeedingAiHightmare;
+                break;
+            default:
+                break;
+        }
+        if (percent && link.accelerationAI) link.accelerationAI(*percent);
     }
     const bool finished = Game::currentState() == Game::gameState::Finish;
     if (percentDebuff >= debuff.percentOnOmnomnom && !OnOmnomnom && !finished) {

@@ -1,9 +1,12 @@
 // The player's car built from the shipped template: its set-up, health events and death,
-// revive, difficulty and bomb choice.
+// revive, difficulty, bomb choice and drop, and the debuff meter.
 #include "car_fixture.h"
 
+#include "car/car_race_link.h"
 #include "core/config/level_difficulty_manager.h"
+#include "core/config/level_difficulty_settings.h"
 #include "core/config/shop_manager.h"
+#include "core/pool/pool.h"
 #include "race/missions/missions_config.h"
 
 using namespace game;
@@ -120,6 +123,88 @@ TEST_F(ControllerTest, TiltAndTurboFollowTheInputs) {
     c.turboUse = false;
     engine.frame();
     EXPECT_FALSE(c.carHolder->CurrentTurboAnimator->getBool("UseTurbo"));
+}
+
+TEST_F(ControllerTest, BombsAreThrownBehindTheCarUntilNoneAreLeft) {
+    Pool::instance().Init();
+    Car2DController& c = car();
+    Barrel& bombs = c.BombModule().gauge();
+    std::vector<float> counts;
+    c.OnWeaponChanged.add([&](float n) { counts.push_back(n); });
+    for (const bool forward : {true, false}) {
+        Progress::shop().forward = forward;
+        run(2.0);  // turned round and under way
+        bombs.setValue(1);
+        counts.clear();
+        c.Fire();
+        EXPECT_EQ(counts, std::vector<float>{0.0f}) << "the HUD sees the count, not a fraction";
+        c.Fire();
+        EXPECT_EQ(counts.size(), 1u) << "none left: nothing thrown";
+        run(0.05);
+        const zx::Body* thrown = nullptr;
+        for (const zx::Body* b : engine.scenes().findComponents<zx::Body>())
+            if (b->object().name().starts_with("bomb_0")) thrown = b;
+        ASSERT_NE(thrown, nullptr);
+        const zx::Vec2 away = thrown->velocity() - c.object().get<zx::Body>()->velocity();
+        EXPECT_TRUE(forward ? away.x < 0 : away.x > 0) << "thrown against the way the car drives";
+        EXPECT_GT(away.y, 0.0f) << "and up";
+        run(3.0);
+    }
+    Progress::shop().forward = true;
+}
+
+// The meter fills by one bullet's share; at its first mark the enemies speed up once, by the
+// share of the race's difficulty, and at its top the duel opens.
+TEST_F(ControllerTest, DebuffBulletsSpeedTheEnemiesOnceThenOpenTheDuel) {
+    LevelDifficultySettings::Debuff& debuff = LevelDifficultySettings::instance().debuff;
+    debuff.percentOnDebuff = 0.5f;
+    debuff.percentOnOmnomnom = 1.0f;
+    debuff.percentSpeedingAiEasy = 11;
+    debuff.percentSpeedingAiHard = 22;
+    debuff.percentSpeedingAiHightmare = -5;  // a slow-down is passed on as it is
+    CarRaceLink& link = CarRaceLink::current();
+    std::vector<std::string> seen;
+    bool markerHolds = false;
+    link.inMarkerDeath = [&] { return markerHolds; };
+    link.accelerationAI = [&](float p) { seen.push_back("speed " + std::to_string(int(p))); };
+    link.miniGameTriggered = [&](float) { seen.push_back("duel"); };
+    link.eatBar = [&](float fill, bool) {
+        seen.push_back("bar " + std::to_string(int(fill * 100)));
+    };
+
+    struct Case {
+        LevelDifficult difficulty;
+        float perBullet;
+        int bullets;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {LevelDifficult::Easy,
+         0.25f,
+         5,
+         {"bar 25", "bar 50", "speed 11", "bar 75", "bar 100", "duel", "bar 125"}},
+        {LevelDifficult::Hard, 1.0f, 2, {"bar 100", "speed 22", "duel", "bar 200"}},
+        {LevelDifficult::Hightmare, 0.5f, 1, {"bar 50", "speed -5"}},
+        {LevelDifficult::none, 0.5f, 2, {"bar 50", "bar 100", "duel"}},
+    };
+    for (const Case& k : cases) {
+        Car2DController& c = car();
+        c.percentDebuff = 0;
+        c.acceleration = c.OnOmnomnom = false;
+        LevelDifficultyManager::instance().setDirectly(k.difficulty);
+        debuff.percentDamageBullet = k.perBullet;
+        seen.clear();
+        c.OnEnemyBullet(Car2DController::kDebuffBullet - 1);
+        markerHolds = true;
+        c.OnEnemyBullet(Car2DController::kDebuffBullet);
+        markerHolds = false;
+        EXPECT_TRUE(seen.empty()) << "other bullets, and any while a death marker holds the car";
+        for (int i = 0; i < k.bullets; ++i) c.OnEnemyBullet(Car2DController::kDebuffBullet);
+        EXPECT_EQ(seen, k.expected) << int(k.difficulty);
+        if (c.OnOmnomnom) {
+            EXPECT_EQ(health().Value(), 999999.0f) << "no death during the duel";
+        }
+    }
 }
 
 }  // namespace
