@@ -6,6 +6,7 @@
 #include "car/look/car2d_animator_skiner.h"
 #include "car/look/car_holder.h"
 #include "car/look/hull_container.h"
+#include "car/revive/car_respawner.h"
 #include "car/weapons/bomb_logic.h"
 #include "core/audio/audio.h"
 #include "core/config/level_difficulty_manager.h"
@@ -40,6 +41,8 @@ constexpr float kTurboVolume = 1.5f;
 constexpr zx::Vec2 kDefaultBombSpawner{-0.4f, 0.4f};
 constexpr float kSpawnCast = 20.0f;
 constexpr float kSpawnHeight = 5.0f;
+/// An object this close keeps a revived or released car on its other layer.
+constexpr float kLayerClearance = 1.5f;
 /// What one bite takes off an enemy or a prop, and the game seconds before the next one.
 constexpr float kBiteDamage = 50.0f;
 constexpr double kBiteCooldown = 0.3;
@@ -214,6 +217,35 @@ void Car2DController::update() {
     const Barrel& turboGauge = TurboModule().gauge();
     if (turboAvailable) turboAvailable(turboGauge.Value() >= 0.05f || turboGauge.Restore);
     if (fireAvailable) fireAvailable(BombModule().gauge().Value() >= 0.05f);
+    returnLayers();
+}
+
+CarRespawner* Car2DController::findRespawner() {
+    if (!respawnerSought_) {
+        respawnerSought_ = true;
+        if (CarRespawner* found = object().get<CarRespawner>()) respawner = *found;
+    }
+    return respawner.get();
+}
+
+void Car2DController::returnLayers() {
+    if (!findRespawner()) return;
+    if (respawner->ct >= 0) {
+        respawner->ct -= zx::engine().time().deltaTime();
+        return;
+    }
+    if (respawner->changedLayer && !objectsAround()) respawner->ReturnToNormalState();
+}
+
+bool Car2DController::objectsAround() const {
+    const CarRaceLink& link = CarRaceLink::current();
+    const Car2DController* raceCar = link.playerCar ? link.playerCar() : nullptr;
+    if (!raceCar || raceCar->InWater) return false;
+    zx::PhysicsWorld& world = zx::PhysicsWorld::current();
+    return !world
+                .overlapCircle(raceCar->object().position(), kLayerClearance,
+                               world.mask({"Objects"}))
+                .empty();
 }
 
 void Car2DController::turnRound(zx::Vec2 scale) {
@@ -338,6 +370,7 @@ void Car2DController::Respawn(const save::Shop::CarInfo& car) {
     turboUse = false;
     Turbo(false);
     SuspensionModule().startShake();
+    if (CarRespawner* placement = findRespawner()) placement->Respawn();
 }
 
 void Car2DController::Restart(const save::Shop::CarInfo& /*car*/) {

@@ -3,10 +3,12 @@
 #include "car_fixture.h"
 
 #include "car/car_race_link.h"
+#include "car/revive/car_respawner.h"
 #include "core/config/level_difficulty_manager.h"
 #include "core/config/level_difficulty_settings.h"
 #include "core/config/shop_manager.h"
 #include "core/pool/pool.h"
+#include "race/controller/race_logic.h"
 #include "race/missions/missions_config.h"
 
 using namespace game;
@@ -205,6 +207,51 @@ TEST_F(ControllerTest, DebuffBulletsSpeedTheEnemiesOnceThenOpenTheDuel) {
             EXPECT_EQ(health().Value(), 999999.0f) << "no death during the duel";
         }
     }
+}
+
+// After a revive or the boss's hold the car is on another layer for ten seconds; then it takes its
+// own back as soon as no object lies next to it, whatever enemy car is still there.
+TEST_F(ControllerTest, TheCarTakesItsLayersBackOnceNoObjectIsBesideIt) {
+    Car2DController& c = car();
+    CarRespawner& respawner = c.object().add<CarRespawner>();
+    respawner.CheckLayers();
+    RaceLogic::instance().car = zx::Ref<Car2DController>(&c);
+    CarRaceLink::current().playerCar = [&c] { return &c; };
+    zx::PhysicsWorld& world = zx::PhysicsWorld::current();
+    const int ownLayer = c.object().layer();
+    auto beside = [&](std::string_view layer) -> zx::Object& {
+        zx::Object& o = scene().create("Beside");
+        o.setLayer(world.layers().index(layer));
+        o.setPosition(c.object().position() + zx::Vec2(0.0f, 2.0f));
+        o.add<zx::CircleCollider>().setRadius(0.8f);
+        return o;
+    };
+
+    c.Death();
+    c.Respawn(*Progress::shop().Car());
+    c.EngineModule().Break(true);  // it stays where it lands
+    run(5.0);
+    ASSERT_TRUE(respawner.changedLayer);
+    beside("EnemyCar");
+    run(6.0);
+    EXPECT_FALSE(respawner.changedLayer) << "an enemy car beside it does not hold it";
+    EXPECT_EQ(c.object().layer(), ownLayer);
+
+    c.setKinematic(true);  // held in the boss's mouth
+    respawner.changeLayer("ForOmnomnom");
+    zx::Object& prop = beside("Objects");
+    run(11.0);
+    EXPECT_TRUE(respawner.changedLayer) << "a prop beside it does";
+    c.InWater = true;
+    run(0.1);
+    EXPECT_FALSE(respawner.changedLayer) << "not in water";
+    c.InWater = false;
+    respawner.changeLayer("ForOmnomnom");
+    run(11.0);
+    ASSERT_TRUE(respawner.changedLayer);
+    prop.destroy();
+    run(0.1);
+    EXPECT_FALSE(respawner.changedLayer) << "the prop gone, the layers are back";
 }
 
 }  // namespace
