@@ -117,6 +117,7 @@ void Car2DController::Init(const save::Shop::CarInfo& car) {
     resolveBombType();
     if (Game::currentState() == Game::gameState::Shop) return;
     FindRam();
+    if (CarRespawner* placement = findRespawner()) placement->CheckLayers();
     SetDamageState();
     SpawnCar();
 }
@@ -221,10 +222,8 @@ void Car2DController::update() {
 }
 
 CarRespawner* Car2DController::findRespawner() {
-    if (!respawnerSought_) {
-        respawnerSought_ = true;
+    if (!respawner)
         if (CarRespawner* found = object().get<CarRespawner>()) respawner = *found;
-    }
     return respawner.get();
 }
 

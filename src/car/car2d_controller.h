@@ -55,7 +55,7 @@ public:
     zx::Ref<EatSensor> Eat;  ///< The mouth, found by FindRam().
     bool respawn = false;
     bool end = false;
-    zx::Ref<CarRespawner> respawner;  ///< Found when the car first runs.
+    zx::Ref<CarRespawner> respawner;  ///< The revive placement, found when first needed.
     std::function<void(bool)> turboAvailable, fireAvailable;
     bool spawn = false;
 
@@ -160,7 +160,6 @@ private:
     zx::Ref<Car2DAnimatorSkiner> skiner_;
     std::vector<zx::Ref<zx::Body>> wheels_;
     bool wheelsFound_ = false;
-    bool respawnerSought_ = false;
     bool enabled_ = false;
     bool kinematic_ = true;
     bool dead_ = false;
