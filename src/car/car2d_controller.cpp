@@ -6,6 +6,7 @@
 #include "car/look/car2d_animator_skiner.h"
 #include "car/look/car_holder.h"
 #include "car/look/hull_container.h"
+#include "car/revive/car_respawner.h"
 #include "car/weapons/bomb_logic.h"
 #include "core/audio/audio.h"
 #include "core/config/level_difficulty_manager.h"
@@ -26,6 +27,7 @@
 #include "platform/scene/registry.h"
 
 #include <cmath>
+#include <optional>
 
 ZX_COMPONENT_NAMED(game::Car2DController, "Car2DController", Car2DController);
 
@@ -39,6 +41,8 @@ constexpr float kTurboVolume = 1.5f;
 constexpr zx::Vec2 kDefaultBombSpawner{-0.4f, 0.4f};
 constexpr float kSpawnCast = 20.0f;
 constexpr float kSpawnHeight = 5.0f;
+/// An object this close keeps a revived or released car on its other layer.
+constexpr float kLayerClearance = 1.5f;
 /// What one bite takes off an enemy or a prop, and the game seconds before the next one.
 constexpr float kBiteDamage = 50.0f;
 constexpr double kBiteCooldown = 0.3;
@@ -113,6 +117,7 @@ void Car2DController::Init(const save::Shop::CarInfo& car) {
     resolveBombType();
     if (Game::currentState() == Game::gameState::Shop) return;
     FindRam();
+    if (CarRespawner* placement = findRespawner()) placement->CheckLayers();
     SetDamageState();
     SpawnCar();
 }
@@ -213,6 +218,33 @@ void Car2DController::update() {
     const Barrel& turboGauge = TurboModule().gauge();
     if (turboAvailable) turboAvailable(turboGauge.Value() >= 0.05f || turboGauge.Restore);
     if (fireAvailable) fireAvailable(BombModule().gauge().Value() >= 0.05f);
+    returnLayers();
+}
+
+CarRespawner* Car2DController::findRespawner() {
+    if (!respawner)
+        if (CarRespawner* found = object().get<CarRespawner>()) respawner = *found;
+    return respawner.get();
+}
+
+void Car2DController::returnLayers() {
+    if (!findRespawner()) return;
+    if (respawner->ct >= 0) {
+        respawner->ct -= zx::engine().time().deltaTime();
+        return;
+    }
+    if (respawner->changedLayer && !objectsAround()) respawner->ReturnToNormalState();
+}
+
+bool Car2DController::objectsAround() const {
+    const CarRaceLink& link = CarRaceLink::current();
+    const Car2DController* raceCar = link.playerCar ? link.playerCar() : nullptr;
+    if (!raceCar || raceCar->InWater) return false;
+    zx::PhysicsWorld& world = zx::PhysicsWorld::current();
+    return !world
+                .overlapCircle(raceCar->object().position(), kLayerClearance,
+                               world.mask({"Objects"}))
+                .empty();
 }
 
 void Car2DController::turnRound(zx::Vec2 scale) {
@@ -343,6 +375,7 @@ void Car2DController::Respawn(const save::Shop::CarInfo& car) {
     turboUse = false;
     Turbo(false);
     SuspensionModule().startShake();
+    if (CarRespawner* placement = findRespawner()) placement->Respawn();
 }
 
 void Car2DController::Restart(const save::Shop::CarInfo& /*car*/) {
@@ -374,12 +407,22 @@ void Car2DController::OnEnemyBullet(int bulletType) {
     if (link.eatBar) link.eatBar(percentDebuff / debuff.percentOnOmnomnom, true);
     if (percentDebuff >= debuff.percentOnDebuff && !acceleration) {
         acceleration = true;
-        const LevelDifficult d = LevelDifficultyManager::instance().currentLevelDifficult();
-        const float percent = d == LevelDifficult::Easy        ? debuff.percentSpeedingAiEasy
-                              : d == LevelDifficult::Hard      ? debuff.percentSpeedingAiHard
-                              : d == LevelDifficult::Hightmare ? debuff.percentSpeedingAiHightmare
-                                                               : -1.0f;
-        if (percent >= 0 && link.accelerationAI) link.accelerationAI(percent);
+        // Only the three difficulties speed the enemies up, whatever their settings hold.
+        std::optional<float> percent;
+        switch (LevelDifficultyManager::instance().currentLevelDifficult()) {
+            case LevelDifficult::Easy:
+                percent = debuff.percentSpeedingAiEasy;
+                break;
+            case LevelDifficult::Hard:
+                percent = debuff.percentSpeedingAiHard;
+                break;
+            case LevelDifficult::Hightmare:
+                percent = debuff.percentSpeedingAiHightmare;
+                break;
+            default:
+                break;
+        }
+        if (percent && link.accelerationAI) link.accelerationAI(*percent);
     }
     const bool finished = Game::currentState() == Game::gameState::Finish;
     if (percentDebuff >= debuff.percentOnOmnomnom && !OnOmnomnom && !finished) {

@@ -23,6 +23,7 @@ namespace game {
 class CarHolder;
 class Car2DAnimatorSkiner;
 class Car2DGadgetsModule;
+class CarRespawner;
 class EatSensor;
 
 class Car2DController : public zx::Component {
@@ -54,6 +55,7 @@ public:
     zx::Ref<EatSensor> Eat;  ///< The mouth, found by FindRam().
     bool respawn = false;
     bool end = false;
+    zx::Ref<CarRespawner> respawner;  ///< The revive placement, found when first needed.
     std::function<void(bool)> turboAvailable, fireAvailable;
     bool spawn = false;
 
@@ -79,7 +81,8 @@ public:
     void Init(const save::Shop::CarInfo& car);
     /// A level started again.
     void Restart(const save::Shop::CarInfo& car);
-    /// A revive: the car comes back with full health and turbo.
+    /// A revive: the car comes back with full health and turbo, put back on the level by its
+    /// respawner.
     void Respawn(const save::Shop::CarInfo& car);
 
     virtual void Accelerate(float direction) { EngineModule().Move(direction); }
@@ -128,6 +131,11 @@ private:
     void SetCarUpgrades();
     void resolveBombType();
     void SpawnCar();
+    /// Counts the respawner's layer countdown down and, once it has run out, gives the car its
+    /// own layers back when no object lies next to it.
+    void returnLayers();
+    CarRespawner* findRespawner();
+    bool objectsAround() const;
     void HealthChanged();
     void setTurrets(bool shown);
     /// The body's damage look for the health left: 60 % and more, 30 % and more, less.

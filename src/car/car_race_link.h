@@ -35,7 +35,8 @@ struct CarRaceLink {
     /// A stunt reported to the race (`RaceLogic.Collect` with Flip) and to the missions manager.
     std::function<void(bool front, int turbo)> flip;
     std::function<void(float seconds)> airTime;
-    /// The race's player car, for the wreck that shows its parts (`RaceLogic.car`).
+    /// The race's player car (`RaceLogic.car`): the wreck shows its parts, and a car on another
+    /// layer looks around it for props.
     std::function<Car2DController*()> playerCar;
 
     /// The link of the running game; emptied when the engine goes.

@@ -206,6 +206,41 @@ TEST_F(CarTest, EngineEasesOffWhenThePlayersCarStandsNoseUp) {
     }
 }
 
+// The wheels' own material is left alone and a fresh one replaces only the suspension's earlier
+// one; a car whose first wheel is off gets none. A lost spring is found again from the body.
+TEST_F(CarTest, SuspensionRenewsOnlyItsOwnWheelMaterialAndFindsItsSpringsAgain) {
+    Rig r = rig(scene(), 2);
+    zx::Object& tread = r.wheels[0]->object().addChild("Tread");
+    tread.add<zx::CircleCollider>().setMaterial({"Tyre", 0.8f, 0.1f});
+    auto& s = r.root->add<Car2DSuspensionModuleBase>();
+    s.Frequency = 6;
+    s.WheelsFriction = 0.7f;
+    s.Init(*r.root->get<zx::Body>(), r.wheels);
+    auto material = [](zx::Object& o) { return o.get<zx::CircleCollider>()->material(); };
+    zx::Object& rear = r.wheels[0]->object();
+    zx::Object& front = r.wheels[1]->object();
+    EXPECT_EQ(material(rear).name, Car2DSuspensionModuleBase::kWheelMaterial);
+    EXPECT_FLOAT_EQ(material(rear).friction, 0.7f);
+    EXPECT_FLOAT_EQ(material(rear).bounciness, 0.5f);
+    EXPECT_EQ(material(tread).name, "Tyre") << "a material of its own stays";
+
+    s.SetFrictionCoeficient(1.2f, 0.0f);
+    EXPECT_FLOAT_EQ(material(front).friction, 1.2f) << "the earlier one is renewed";
+    EXPECT_FLOAT_EQ(material(front).bounciness, 0.5f) << "whatever bounciness is asked";
+    EXPECT_FLOAT_EQ(material(tread).friction, 0.8f);
+    rear.setActive(false);
+    s.SetFrictionCoeficient(0.3f, 0.5f);
+    EXPECT_FLOAT_EQ(material(front).friction, 1.2f) << "the first wheel is off: none at all";
+    rear.setActive(true);
+
+    ASSERT_EQ(s.Springs.size(), 2u);
+    s.Springs[0]->destroy();
+    run(0.05);
+    s.UpdateSettings();
+    ASSERT_EQ(s.Springs.size(), 1u) << "the live spring, found again";
+    EXPECT_FLOAT_EQ(s.Springs[0]->frequency(), 6.0f);
+}
+
 TEST_F(CarTest, HealthClearsASliverAndTheBoostTakesWholeHits) {
     zx::Object& o = scene().create("Car");
     auto& health = o.add<Car2DHealthModule>();

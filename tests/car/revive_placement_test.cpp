@@ -31,7 +31,6 @@ TEST_F(RevivePlacement, TheCarReappearsAboveAndOrdinaryEnemiesThereDieButNotBoss
 
     player.Death();
     player.Respawn(*Progress::shop().Car());
-    respawner.Respawn();
 
     EXPECT_NEAR(player.object().position().x, back.x, 0.01f);
     EXPECT_NEAR(player.object().position().y, back.y, 0.01f);

@@ -159,14 +159,4 @@ void CarRespawner::fixedUpdate() {
     if (!AnyCollisionWithCar()) ReturnToNormalState();
 }
 
-void CarRespawner::update() {
-    // The layers come back once the layer countdown has run out and nothing overlaps the car any
-    // more, also when the protection ended while something still did.
-    if (ct >= 0) {
-        ct -= zx::engine().time().deltaTime();
-        return;
-    }
-    if (changedLayer && !protecting_ && !AnyCollisionWithCar()) ReturnToNormalState();
-}
-
 }  // namespace game

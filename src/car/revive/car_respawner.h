@@ -29,7 +29,6 @@ public:
         f("timeToCanAppear", timeToCanAppear)("changedLayer", changedLayer);
     }
     void fixedUpdate() override;
-    void update() override;
 
     /// Remembers the layer of every part of the car not yet remembered, collects its sprites and
     /// stops the protection countdown.

@@ -1,7 +1,6 @@
 // The race controller's endings: the win with its rewards, the death with its one revive offer,
 // the loss, and the result screen that follows either.
 #include "car/car2d_controller.h"
-#include "car/revive/car_respawner.h"
 #include "core/audio/audio.h"
 #include "core/config/level_difficulty_manager.h"
 #include "core/config/level_difficulty_settings.h"
@@ -269,7 +268,6 @@ void RaceLogic::GameContinue() {
     const float bombs = car->BombModule().gauge().Value();
     Game::OnStateChange(Game::gameState::Race);
     if (save::Shop::CarInfo* info = Progress::shop().Car()) car->Respawn(*info);
-    if (auto* respawner = car->object().get<CarRespawner>()) respawner->Respawn();
     car->object().setRotation(0);
     car->BombModule().gauge().setValue(bombs);
 }

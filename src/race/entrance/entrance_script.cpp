@@ -243,7 +243,8 @@ void EntranceScript::SpawnCar(zx::Vec2 position) {
         return;
     }
     if (car->carHolder) car->carHolder->Setup();
-    made->getOrAdd<CarRespawner>().CheckLayers();
+    // Its revive placement; the car records its parts' layers when it is built.
+    made->getOrAdd<CarRespawner>();
     made->setSiblingIndex(0);
     // The car's blob shadow waits for a shadow pool, which no race starts.
     made->add<Shadow>().Set(kCarShadowSize, Shadow::ShadowType::FixedSize);
