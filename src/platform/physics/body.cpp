@@ -65,12 +65,15 @@ void Body::onEnable() {
         body_->SetEnabled(true);
         syncFromObject();
     }
+    world_->bodyActivityChanged();
     adoptColliders();
 }
 
 void Body::onDisable() {
     // Disabled bodies keep their joints and take them up again when enabled.
-    if (body_) body_->SetEnabled(false);
+    if (!body_) return;
+    body_->SetEnabled(false);
+    world_->bodyActivityChanged();
 }
 
 void Body::onDestroy() {
@@ -277,10 +280,12 @@ void Body::sleep() {
 
 void Body::moveTo(Vec2 position) {
     moveTarget_ = position;
+    if (world_) world_->addMover(*this);
 }
 
 void Body::rotateTo(float degrees) {
     rotateTarget_ = degrees;
+    if (world_) world_->addMover(*this);
 }
 
 Vec2 Body::position() const {

@@ -51,6 +51,11 @@ void PhysicsWorld::add(Body& b) {
 }
 void PhysicsWorld::remove(Body& b) {
     std::erase(bodies_, &b);
+    std::erase(active_, &b);
+    std::erase(movers_, &b);
+}
+void PhysicsWorld::addMover(Body& b) {
+    if (std::find(movers_.begin(), movers_.end(), &b) == movers_.end()) movers_.push_back(&b);
 }
 void PhysicsWorld::add(Collider& c) {
     colliders_.push_back(&c);
@@ -147,17 +152,28 @@ void PhysicsWorld::sortBodies() {
     }
     std::stable_sort(bodies_.begin(), bodies_.end(),
                      [](const Body* a, const Body* b) { return a->depth_ < b->depth_; });
+    activeDirty_ = true;
+}
+
+void PhysicsWorld::refreshBodies() {
+    sortBodies();
+    if (!activeDirty_) return;
+    activeDirty_ = false;
+    active_.clear();
+    for (Body* b : bodies_)
+        if (b->body_ && b->body_->IsEnabled()) active_.push_back(b);
 }
 
 void PhysicsWorld::fixedStep(float dt) {
     syncTransforms();
     for (size_t i = 0; i < effectors_.size(); ++i) effectors_[i]->applyForces(dt);
     for (size_t i = 0; i < joints_.size(); ++i) joints_[i]->beforeStep();
-    for (Body* b : bodies_) b->applyPendingMoves(dt);
+    for (Body* b : movers_) b->applyPendingMoves(dt);
     step(dt);
-    for (Body* b : bodies_) b->endPendingMoves();
-    sortBodies();
-    for (Body* b : bodies_) b->afterStep();
+    for (Body* b : movers_) b->endPendingMoves();
+    std::erase_if(movers_, [](const Body* b) { return !b->moveTarget_ && !b->rotateTarget_; });
+    refreshBodies();
+    for (Body* b : active_) b->afterStep();
     breakJoints(dt);
     queueStays();
     deliver();
@@ -175,8 +191,8 @@ void PhysicsWorld::step(float dt) {
 
 void PhysicsWorld::lateFrame() {
     const float alpha = engine().time().interpolation();
-    sortBodies();
-    for (Body* b : bodies_) b->writePose(alpha);
+    refreshBodies();
+    for (Body* b : active_) b->writePose(alpha);
 }
 
 void PhysicsWorld::breakJoints(float dt) {
