@@ -59,9 +59,11 @@ void PhysicsWorld::addMover(Body& b) {
 }
 void PhysicsWorld::add(Collider& c) {
     colliders_.push_back(&c);
+    if (auto* e = dynamic_cast<EdgeCollider*>(&c)) edges_.push_back(e);
 }
 void PhysicsWorld::remove(Collider& c) {
     std::erase(colliders_, &c);
+    std::erase(edges_, &c);
 }
 std::vector<Collider*> PhysicsWorld::collidersOn(const Body& b) const {
     std::vector<Collider*> out;
@@ -126,8 +128,8 @@ void PhysicsWorld::syncTransforms() {
 
 void PhysicsWorld::linkEdges() {
     std::vector<std::pair<EdgeCollider*, std::array<Vec2, 4>>> edges;
-    for (Collider* c : colliders_)
-        if (auto* e = dynamic_cast<EdgeCollider*>(c); e && !e->fixtures().empty())
+    for (EdgeCollider* e : edges_)
+        if (!e->fixtures().empty())
             if (auto ends = e->worldEnds()) edges.emplace_back(e, *ends);
     // Ends closer than this are one seam.
     constexpr float kSeam = 0.01f;

@@ -20,6 +20,7 @@ namespace zx {
 
 class Body;
 class Collider;
+class EdgeCollider;
 class Joint;
 class AreaEffector;
 
@@ -152,6 +153,8 @@ private:
     /// Bodies with a move or turn waiting for the next step.
     std::vector<Body*> movers_;
     std::vector<Collider*> colliders_;
+    /// The edge chains among them, in the same order, for linking their ends.
+    std::vector<EdgeCollider*> edges_;
     std::vector<Joint*> joints_;
     std::vector<AreaEffector*> effectors_;
     std::vector<Ref<Body>> dirtyBodies_;
