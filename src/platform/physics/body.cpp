@@ -54,6 +54,8 @@ void Body::awake() {
     world_ = &PhysicsWorld::current();
     serial_ = world_->nextSerial();
     world_->add(*this);
+    // A move asked before the body came into the world waits for its first step.
+    if (moveTarget_ || rotateTarget_) world_->addMover(*this);
     object().listenToTransform(*this);
 }
 

@@ -169,6 +169,17 @@ TEST_F(PhysicsTest, BodiesTakeMassForcesAndKinematicMoves) {
     EXPECT_NEAR(k.position().y, 0.8f, 1e-4f);
     EXPECT_NEAR(k.rotation(), 30.0f, 1e-3f);
     EXPECT_NEAR(glm::length(k.velocity()), 0.0f, 1e-5f) << "a move leaves no drift behind";
+
+    // A move asked before the object was ever switched on is made at its first step.
+    Object& late = scene().create("LateLift");
+    late.setActive(false);
+    auto& l = late.add<Body>();
+    l.setType(BodyType::Kinematic);
+    l.moveTo({1.0f, 0.5f});
+    late.setActive(true);
+    run(0.1);
+    EXPECT_NEAR(l.position().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(l.position().y, 0.5f, 1e-4f);
 }
 
 TEST_F(PhysicsTest, BodiesAreDrawnBetweenSteps) {
