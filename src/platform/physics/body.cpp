@@ -54,6 +54,8 @@ void Body::awake() {
     world_ = &PhysicsWorld::current();
     serial_ = world_->nextSerial();
     world_->add(*this);
+    // A move asked before the body came into the world waits for its first step.
+    if (moveTarget_ || rotateTarget_) world_->addMover(*this);
     object().listenToTransform(*this);
 }
 
@@ -65,12 +67,15 @@ void Body::onEnable() {
         body_->SetEnabled(true);
         syncFromObject();
     }
+    world_->bodyActivityChanged();
     adoptColliders();
 }
 
 void Body::onDisable() {
     // Disabled bodies keep their joints and take them up again when enabled.
-    if (body_) body_->SetEnabled(false);
+    if (!body_) return;
+    body_->SetEnabled(false);
+    world_->bodyActivityChanged();
 }
 
 void Body::onDestroy() {
@@ -277,10 +282,12 @@ void Body::sleep() {
 
 void Body::moveTo(Vec2 position) {
     moveTarget_ = position;
+    if (world_) world_->addMover(*this);
 }
 
 void Body::rotateTo(float degrees) {
     rotateTarget_ = degrees;
+    if (world_) world_->addMover(*this);
 }
 
 Vec2 Body::position() const {

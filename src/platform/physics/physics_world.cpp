@@ -51,12 +51,19 @@ void PhysicsWorld::add(Body& b) {
 }
 void PhysicsWorld::remove(Body& b) {
     std::erase(bodies_, &b);
+    std::erase(active_, &b);
+    std::erase(movers_, &b);
+}
+void PhysicsWorld::addMover(Body& b) {
+    if (std::find(movers_.begin(), movers_.end(), &b) == movers_.end()) movers_.push_back(&b);
 }
 void PhysicsWorld::add(Collider& c) {
     colliders_.push_back(&c);
+    if (auto* e = dynamic_cast<EdgeCollider*>(&c)) edges_.push_back(e);
 }
 void PhysicsWorld::remove(Collider& c) {
     std::erase(colliders_, &c);
+    std::erase(edges_, &c);
 }
 std::vector<Collider*> PhysicsWorld::collidersOn(const Body& b) const {
     std::vector<Collider*> out;
@@ -121,8 +128,8 @@ void PhysicsWorld::syncTransforms() {
 
 void PhysicsWorld::linkEdges() {
     std::vector<std::pair<EdgeCollider*, std::array<Vec2, 4>>> edges;
-    for (Collider* c : colliders_)
-        if (auto* e = dynamic_cast<EdgeCollider*>(c); e && !e->fixtures().empty())
+    for (EdgeCollider* e : edges_)
+        if (!e->fixtures().empty())
             if (auto ends = e->worldEnds()) edges.emplace_back(e, *ends);
     // Ends closer than this are one seam.
     constexpr float kSeam = 0.01f;
@@ -147,17 +154,28 @@ void PhysicsWorld::sortBodies() {
     }
     std::stable_sort(bodies_.begin(), bodies_.end(),
                      [](const Body* a, const Body* b) { return a->depth_ < b->depth_; });
+    activeDirty_ = true;
+}
+
+void PhysicsWorld::refreshBodies() {
+    sortBodies();
+    if (!activeDirty_) return;
+    activeDirty_ = false;
+    active_.clear();
+    for (Body* b : bodies_)
+        if (b->body_ && b->body_->IsEnabled()) active_.push_back(b);
 }
 
 void PhysicsWorld::fixedStep(float dt) {
     syncTransforms();
     for (size_t i = 0; i < effectors_.size(); ++i) effectors_[i]->applyForces(dt);
     for (size_t i = 0; i < joints_.size(); ++i) joints_[i]->beforeStep();
-    for (Body* b : bodies_) b->applyPendingMoves(dt);
+    for (Body* b : movers_) b->applyPendingMoves(dt);
     step(dt);
-    for (Body* b : bodies_) b->endPendingMoves();
-    sortBodies();
-    for (Body* b : bodies_) b->afterStep();
+    for (Body* b : movers_) b->endPendingMoves();
+    std::erase_if(movers_, [](const Body* b) { return !b->moveTarget_ && !b->rotateTarget_; });
+    refreshBodies();
+    for (Body* b : active_) b->afterStep();
     breakJoints(dt);
     queueStays();
     deliver();
@@ -175,8 +193,8 @@ void PhysicsWorld::step(float dt) {
 
 void PhysicsWorld::lateFrame() {
     const float alpha = engine().time().interpolation();
-    sortBodies();
-    for (Body* b : bodies_) b->writePose(alpha);
+    refreshBodies();
+    for (Body* b : active_) b->writePose(alpha);
 }
 
 void PhysicsWorld::breakJoints(float dt) {

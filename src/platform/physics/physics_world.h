@@ -20,6 +20,7 @@ namespace zx {
 
 class Body;
 class Collider;
+class EdgeCollider;
 class Joint;
 class AreaEffector;
 
@@ -114,6 +115,10 @@ public:
     void relinkEdges();
     /// Bodies in hierarchy order (parents first) must be rebuilt.
     void bodyOrderChanged() { orderDirty_ = true; }
+    /// A body's native body came, went, or was switched on or off.
+    void bodyActivityChanged() { activeDirty_ = true; }
+    /// A body has a kinematic move or turn waiting for the next step.
+    void addMover(Body& b);
     /// Called by the native contact listener.
     void contactBegan(void* contact);
     void contactEnded(void* contact);
@@ -131,6 +136,8 @@ private:
     void deliverSide(const Pending& p, bool sideA);
     void breakJoints(float dt);
     void sortBodies();
+    /// Brings the bodies' order and the list of those the step moves up to date.
+    void refreshBodies();
     void linkEdges();
     template <class Fn>
     void query(Vec2 lower, Vec2 upper, LayerMask mask, Fn&& fn);
@@ -140,13 +147,21 @@ private:
     PhysicsLayers layers_;
     std::unique_ptr<Native> native_;
     std::vector<Body*> bodies_;
+    /// The bodies whose native body is switched on, in the order of bodies_: only they take part
+    /// in the passes of a step and a frame, so that what a level has switched off costs nothing.
+    std::vector<Body*> active_;
+    /// Bodies with a move or turn waiting for the next step.
+    std::vector<Body*> movers_;
     std::vector<Collider*> colliders_;
+    /// The edge chains among them, in the same order, for linking their ends.
+    std::vector<EdgeCollider*> edges_;
     std::vector<Joint*> joints_;
     std::vector<AreaEffector*> effectors_;
     std::vector<Ref<Body>> dirtyBodies_;
     std::vector<Ref<Collider>> dirtyColliders_;
     std::vector<Ref<Joint>> dirtyJoints_;
     bool orderDirty_ = true;
+    bool activeDirty_ = true;
     bool stepping_ = false;
     bool edgesDirty_ = false;
     uint64_t serial_ = 0;

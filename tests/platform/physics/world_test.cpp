@@ -169,6 +169,17 @@ TEST_F(PhysicsTest, BodiesTakeMassForcesAndKinematicMoves) {
     EXPECT_NEAR(k.position().y, 0.8f, 1e-4f);
     EXPECT_NEAR(k.rotation(), 30.0f, 1e-3f);
     EXPECT_NEAR(glm::length(k.velocity()), 0.0f, 1e-5f) << "a move leaves no drift behind";
+
+    // A move asked before the object was ever switched on is made at its first step.
+    Object& late = scene().create("LateLift");
+    late.setActive(false);
+    auto& l = late.add<Body>();
+    l.setType(BodyType::Kinematic);
+    l.moveTo({1.0f, 0.5f});
+    late.setActive(true);
+    run(0.1);
+    EXPECT_NEAR(l.position().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(l.position().y, 0.5f, 1e-4f);
 }
 
 TEST_F(PhysicsTest, BodiesAreDrawnBetweenSteps) {
@@ -236,6 +247,43 @@ TEST_F(PhysicsTest, JointsSurviveSwitchingOffTypeChangesAndLayers) {
     hinge.setEnabled(false);
     run(1.0);
     EXPECT_GT(radius(), 3.0f) << "a joint switched off lets go";
+}
+
+TEST_F(PhysicsTest, ABodySwitchedOffWithItsObjectLeavesTheStepAndComesBackAsItWas) {
+    floor();
+    // A cart with a wheel body beneath it, drifting with no gravity.
+    Object& cart = box("Cart", {0.0f, 5.0f});
+    Object& wheel = box("Wheel", {0.0f, 3.5f}, Vec2(0.5f), &cart);
+    for (Object* o : {&cart, &wheel}) o->get<Body>()->setGravityScale(0.0f);
+    cart.get<Body>()->setVelocity({2.0f, 0.0f});
+    wheel.get<Body>()->setVelocity({2.0f, 0.0f});
+    cart.get<Body>()->setAngularVelocity(45.0f);
+    // A lift moving when it is switched off.
+    Object& lift = box("Lift", {10.0f, 5.0f});
+    lift.get<Body>()->setType(BodyType::Kinematic);
+    run(0.5);
+    const Vec2 cartAt = cart.position(), wheelAt = wheel.position();
+    const float spin = cart.get<Body>()->angularVelocity();
+
+    cart.setActive(false);
+    lift.get<Body>()->moveTo({10.0f, 9.0f});
+    lift.setActive(false);
+    EXPECT_TRUE(world().overlapPoint(cartAt).empty());
+    EXPECT_NEAR(cart.get<Body>()->velocity().x, 2.0f, 1e-4f) << "its motion is kept";
+    wheel.get<Body>()->setVelocity({1.0f, 0.0f});
+    run(1.0);
+    EXPECT_EQ(cart.position(), cartAt) << "a switched-off body does not move";
+
+    cart.setActive(true);
+    lift.setActive(true);
+    EXPECT_EQ(wheel.get<BoxCollider>()->attachedBody().get(), wheel.get<Body>());
+    EXPECT_EQ(cart.get<BoxCollider>()->attachedBody().get(), cart.get<Body>());
+    EXPECT_FALSE(world().overlapPoint(cartAt).empty()) << "its shapes are back";
+    EXPECT_NEAR(cart.get<Body>()->angularVelocity(), spin, 1e-3f);
+    run(0.5);
+    EXPECT_NEAR(cart.position().x, cartAt.x + 1.0f, 0.05f) << "it goes on from where it was";
+    EXPECT_NEAR(wheel.position().x, wheelAt.x + 0.5f, 0.05f) << "with what was set meanwhile";
+    EXPECT_NEAR(lift.position().y, 5.0f, 1e-4f) << "a move asked before it went off is spent";
 }
 
 TEST_F(PhysicsTest, JointsBreakAboveTheirBreakForce) {
