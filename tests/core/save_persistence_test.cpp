@@ -236,6 +236,62 @@ TEST_F(SavePersistence, StoredValuesPlayCannotMakeAreClampedAndTheRestKept) {
     EXPECT_EQ(zx::log::errorCount(), 0);
 }
 
+TEST_F(SavePersistence, AbsurdStoredNumbersAreReadAsSoundOnesAndTheRestKept) {
+    struct Row {
+        const char* key;
+        const char* element;
+        const char* stored;
+        std::function<int()> read;
+        int expected;
+    };
+    const std::vector<Row> rows = {
+        // A balance past anything play makes would wrap into a debt at the next reward.
+        {"Progress+Shop+p_shop", "currency", "2147483647", [] { return Progress::shop().currency; },
+         1'000'000'000},
+        {"Progress+Shop+p_shop", "currency", "-2147483648",
+         [] { return Progress::shop().currency; }, 0},
+        // Fuel that large turns negative in the meter, and no race can be started.
+        {"Progress+GameEnergy+p_energy", "energy", "2147483647",
+         [] { return GameEnergyLogic::GetEnergy(); }, 1'000'000'000},
+        {"Progress+Levels+p_levels", "tickets", "2147483647",
+         [] { return Progress::levels().tickets; }, 1'000'000'000},
+        // The level records grow to reach the active level or the furthest one played.
+        {"Progress+Levels+p_levels", "active_pack", "2147483647",
+         [] { return Progress::levels().active_pack; }, 1},
+        {"Progress+Levels+p_levels", "active_level", "-2147483648",
+         [] { return Progress::levels().active_level; }, 1},
+        {"Progress+Levels+p_levels", "monstro_max_level_played", "2147483647",
+         [] { return Progress::levels().monstro_max_level_played; }, 46},
+        {"Progress+Levels+p_levels", "monstro_max_level_played", "-5",
+         [] { return Progress::levels().monstro_max_level_played; }, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.element) + " = " + row.stored);
+        zx::test::TempFolder folder;
+        {
+            Session s(folder.path());
+            Progress::shop().XP = 70;
+            Progress::Save();
+            std::string text = s.store().getString(row.key);
+            const std::string open = std::string("<") + row.element + ">";
+            const size_t at = text.find(open);
+            ASSERT_NE(at, std::string::npos);
+            const size_t end = text.find('<', at + open.size());
+            text.replace(at + open.size(), end - at - open.size(), row.stored);
+            s.store().setString(row.key, text);
+        }
+        WarningCounter warnings;
+        Session s(folder.path());
+        Progress::GetInstance();
+        EXPECT_EQ(row.read(), row.expected);
+        EXPECT_EQ(warnings.lines.size(), 1u);
+        EXPECT_EQ(Progress::shop().XP, 70) << "the rest is kept";
+        EXPECT_EQ(Progress::levels()._pack.size(), 6u);
+        EXPECT_FALSE(s.store().has(std::string(row.key) + "+damaged"));
+        EXPECT_EQ(zx::log::errorCount(), 0);
+    }
+}
+
 TEST_F(SavePersistence, OldGarageArraysAreWidenedAndWrittenAtOnce) {
     {
         Session s(dir.path());

@@ -21,6 +21,23 @@ constexpr int kLevelsPerPack = 9;
 constexpr int kLastPack = 4;
 constexpr int kSlotsPerCar = 4;
 constexpr int kMaterialTypes = 12;  // Shoes 0 .. Microchip 11
+// No balance grows this large in play. A stored one above it is read as this, so that a reward
+// added to it cannot wrap past the largest whole number into a debt, and fuel stays exact in the
+// meter's float.
+constexpr int kMostOfABalance = 1'000'000'000;
+// The level records are indexed by pack 0..5 and level 0..10, as a fresh save holds them; an
+// active level outside them would make the records grow to reach it.
+constexpr int kLastRecordPack = 5;
+constexpr int kLastRecordLevel = 10;
+// The furthest level number that a race on those records can count as played.
+constexpr int kFurthestPlayed = (kLastRecordPack - 1) * kLevelsPerPack + kLastRecordLevel;
+
+/// Brings `value` into [low, high] with a warning naming its save path.
+void clampStored(std::string_view path, int& value, int low, int high, int readAs) {
+    if (value >= low && value <= high) return;
+    zx::log::warn("The saved {} was {}; it is read as {}", path, value, readAs);
+    value = readAs;
+}
 
 template <class S>
 SaveMember member(std::string_view name, S& section) {
@@ -77,16 +94,15 @@ std::vector<Progress::Balance> Progress::balances() {
 }
 
 void Progress::clampStoredValues() {
-    for (const Balance& b : balances()) {
-        if (*b.value >= 0) continue;
-        zx::log::warn("The saved {} was {}; it is read as 0", b.path, *b.value);
-        *b.value = 0;
-    }
+    for (const Balance& b : balances())
+        clampStored(b.path, *b.value, 0, kMostOfABalance, *b.value < 0 ? 0 : kMostOfABalance);
     Shop& s = shop();
-    if (s.activeCar < 0 || s.activeCar >= std::max(1, int(s.Cars.size()))) {
-        zx::log::warn("The saved shop.activeCar was {}; it is read as 0", s.activeCar);
-        s.activeCar = 0;
-    }
+    clampStored("shop.activeCar", s.activeCar, 0, std::max(1, int(s.Cars.size())) - 1, 0);
+    Levels& l = levels();
+    clampStored("levels.active_pack", l.active_pack, 0, kLastRecordPack, 1);
+    clampStored("levels.active_level", l.active_level, 0, kLastRecordLevel, 1);
+    clampStored("levels.monstro_max_level_played", l.monstro_max_level_played, 0, kFurthestPlayed,
+                l.monstro_max_level_played < 0 ? 1 : kFurthestPlayed);
 }
 
 void Progress::CheckForFirstSetup() {

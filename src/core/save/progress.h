@@ -86,8 +86,9 @@ public:
 private:
     static void setup(SetupShares shares);
     static void setupShop();
-    /// Brings stored values that play cannot make (a count below nothing, a car index past the
-    /// older garage's cars) back to sound ones, with a warning for each; the rest stays as read.
+    /// Brings stored values that play cannot make (a count below nothing or past a billion, a car
+    /// index past the older garage's cars, an active level outside the level records) back to
+    /// sound ones, with a warning for each; the rest stays as read.
     static void clampStoredValues();
 
     Shop p_shop;
