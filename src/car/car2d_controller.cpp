@@ -41,8 +41,6 @@ constexpr float kTurboVolume = 1.5f;
 constexpr zx::Vec2 kDefaultBombSpawner{-0.4f, 0.4f};
 constexpr float kSpawnCast = 20.0f;
 constexpr float kSpawnHeight = 5.0f;
-/// An object this close keeps a revived or released car on its other layer.
-constexpr float kLayerClearance = 1.5f;
 /// What one bite takes off an enemy or a prop, and the game seconds before the next one.
 constexpr float kBiteDamage = 50.0f;
 constexpr double kBiteCooldown = 0.3;
@@ -221,32 +219,6 @@ void Car2DController::update() {
     returnLayers();
 }
 
-CarRespawner* Car2DController::findRespawner() {
-    if (!respawner)
-        if (CarRespawner* found = object().get<CarRespawner>()) respawner = *found;
-    return respawner.get();
-}
-
-void Car2DController::returnLayers() {
-    if (!findRespawner()) return;
-    if (respawner->ct >= 0) {
-        respawner->ct -= zx::engine().time().deltaTime();
-        return;
-    }
-    if (respawner->changedLayer && !objectsAround()) respawner->ReturnToNormalState();
-}
-
-bool Car2DController::objectsAround() const {
-    const CarRaceLink& link = CarRaceLink::current();
-    const Car2DController* raceCar = link.playerCar ? link.playerCar() : nullptr;
-    if (!raceCar || raceCar->InWater) return false;
-    zx::PhysicsWorld& world = zx::PhysicsWorld::current();
-    return !world
-                .overlapCircle(raceCar->object().position(), kLayerClearance,
-                               world.mask({"Objects"}))
-                .empty();
-}
-
 void Car2DController::turnRound(zx::Vec2 scale) {
     object().setLocalScale(scale);
     // The hull turns about its own up axis; the wheels stay on the ground where they roll, or the
@@ -335,54 +307,6 @@ void Car2DController::TurboChanged() {
 
 void Car2DController::WeaponChanged() {
     if (OnWeaponChanged.count() > 0) OnWeaponChanged(BombModule().gauge().Value());
-}
-
-void Car2DController::Death() {
-    dead_ = true;
-    const CarRaceLink& link = CarRaceLink::current();
-    if (link.eatBar) link.eatBar(0.0f, false);
-    if (Pool::exists()) Pool::ScrapPlayerCar(object().position());
-    if (carHolder)
-        for (auto& light : carHolder->ligh)
-            for (auto& o : light.obj)
-                if (o) o->setActive(false);
-    Audio::Play("crash_car_01_sn");
-    stopTurboSound();
-    SetEnabled(false);
-    object().setActive(false);
-}
-
-void Car2DController::Respawn(const save::Shop::CarInfo& car) {
-    if (carHolder && carHolder->glowtipe >= 0 && carHolder->glowtipe < int(carHolder->ligh.size()))
-        for (auto& o : carHolder->ligh[size_t(carHolder->glowtipe)].obj)
-            if (o) o->setActive(false);
-    respawn = true;
-    dead_ = false;
-    object().setActive(true);
-    rotationUse = 0;
-    GetModulesReferences(car.id);
-    SetCarUpgrades();
-    stopTurboSound();
-    TurboModule().gauge().setValue(TurboModule().gauge().MaxValue);
-    HealthModule().gauge().setValue(HealthModule().gauge().MaxValue);
-    resolveBombType();
-    FindRam();
-    for (auto& b : BodyRegitBodyes()) {
-        b->setVelocity({0.0f, 0.0f});
-        b->setAngularVelocity(0.0f);
-    }
-    SetEnabled(true);
-    turboUse = false;
-    Turbo(false);
-    SuspensionModule().startShake();
-    if (CarRespawner* placement = findRespawner()) placement->Respawn();
-}
-
-void Car2DController::Restart(const save::Shop::CarInfo& /*car*/) {
-    object().setActive(true);
-    respawn = false;
-    dead_ = false;
-    object().setRotation(0.0f);
 }
 
 void Car2DController::SetCallbackControll(std::function<void(bool)> turbo,
