@@ -49,12 +49,14 @@ inline double roundHalfEven(double v) {
     return std::nearbyint(v);
 }
 
-/// Float to int truncates toward zero and saturates at the int range; NaN gives 0.
-inline int truncSaturate(double v) {
+/// Float to a whole number truncates toward zero and saturates at the type's range; NaN gives 0.
+template <class Int = int>
+Int truncSaturate(double v) {
+    using Limits = std::numeric_limits<Int>;
     if (std::isnan(v)) return 0;
-    if (v >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (v <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    return int(v);
+    if (v >= double(Limits::max())) return Limits::max();
+    if (v <= double(Limits::min())) return Limits::min();
+    return Int(v);
 }
 
 /// Signed smallest difference between two angles in degrees, in (-180, 180].

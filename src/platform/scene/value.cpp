@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 namespace zx {
 
@@ -166,22 +165,11 @@ void ValueReader::field(std::string_view name, int64_t& v) {
         v = *i;
         return;
     }
-    const auto n = src->number();
-    if (!n) {
-        problem(path, "expected a number");
-        return;
-    }
-    // Truncated toward zero and held inside the range, as for int: a number too large for it
-    // (1e300) is the largest, not undefined.
-    constexpr double kLimit = 9223372036854775808.0;  // 2^63
-    if (std::isnan(*n))
-        v = 0;
-    else if (*n >= kLimit)
-        v = std::numeric_limits<int64_t>::max();
-    else if (*n < -kLimit)
-        v = std::numeric_limits<int64_t>::min();
+    // Held inside the range, as for int: a number too large for it (1e300) is the largest.
+    if (const auto n = src->number())
+        v = truncSaturate<int64_t>(*n);
     else
-        v = int64_t(*n);
+        problem(path, "expected a number");
 }
 
 void ValueReader::field(std::string_view name, float& v) {
