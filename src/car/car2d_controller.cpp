@@ -332,20 +332,8 @@ void Car2DController::OnEnemyBullet(int bulletType) {
     if (percentDebuff >= debuff.percentOnDebuff && !acceleration) {
         acceleration = true;
         // Only the three difficulties speed the enemies up, whatever their settings hold.
-        std::optional<float> percent;
-        switch (LevelDifficultyManager::instance().currentLevelDifficult()) {
-            case LevelDifficult::Easy:
-                percent = debuff.percentSpeedingAiEasy;
-                break;
-            case LevelDifficult::Hard:
-                percent = debuff.percentSpeedingAiHard;
-                break;
-            case LevelDifficult::Hightmare:
-                percent = debuff.percentSpeedingAiHightmare;
-                break;
-            default:
-                break;
-        }
+        const std::optional<float> percent =
+            debuff.speedingAi(LevelDifficultyManager::instance().currentLevelDifficult());
         if (percent && link.accelerationAI) link.accelerationAI(*percent);
     }
     const bool finished = Game::currentState() == Game::gameState::Finish;

@@ -1,11 +1,29 @@
 // The difficulty percents: ruby bonuses, enemy raises and the debuff meter.
 #pragma once
 
+#include "core/config/level_difficult.h"
 #include "platform/scene/fields.h"
 
+#include <optional>
 #include <string_view>
 
 namespace game {
+
+/// The one of three values that belongs to a difficulty; none for `LevelDifficult::none`.
+template <class T>
+std::optional<T> forDifficulty(LevelDifficult difficulty, T easy, T hard, T hightmare) {
+    switch (difficulty) {
+        case LevelDifficult::Easy:
+            return easy;
+        case LevelDifficult::Hard:
+            return hard;
+        case LevelDifficult::Hightmare:
+            return hightmare;
+        case LevelDifficult::none:
+            break;
+    }
+    return std::nullopt;
+}
 
 struct LevelDifficultySettings {
     static constexpr std::string_view assetName = "levelDifficultySettings";
@@ -19,6 +37,9 @@ struct LevelDifficultySettings {
     struct Rubies {
         float easy = 0, hard = 0, hightmare = 0;
         void fields(zx::Fields& f) { f("easy", easy)("hard", hard)("hightmare", hightmare); }
+        std::optional<float> of(LevelDifficult d) const {
+            return forDifficulty(d, easy, hard, hightmare);
+        }
     };
     struct Ranks {
         int hard = 0, hightmare = 0;
@@ -36,6 +57,11 @@ struct LevelDifficultySettings {
         float percentSpeedingAiEasy = 0.01f, percentSpeedingAiHard = 0.01f,
               percentSpeedingAiHightmare = 0.01f;
         float percentOnOmnomnom = 0.01f;  ///< Debuff that opens the boss mini game.
+        /// The enemies' speed-up of the difficulty, percent.
+        std::optional<float> speedingAi(LevelDifficult d) const {
+            return forDifficulty(d, percentSpeedingAiEasy, percentSpeedingAiHard,
+                                 percentSpeedingAiHightmare);
+        }
         void fields(zx::Fields& f) {
             f("OnDebuff", OnDebuff)("percentDamageBullet", percentDamageBullet)(
                 "percentOnDebuff", percentOnDebuff)("percentSpeedingAiEasy", percentSpeedingAiEasy)(

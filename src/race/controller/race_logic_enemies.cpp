@@ -28,18 +28,7 @@ namespace {
 
 /// The percent by which the speed-up of the debuff meter raises a new enemy's top speed.
 float speedUpPercent(LevelDifficult difficulty) {
-    const LevelDifficultySettings::Debuff& d = LevelDifficultySettings::instance().debuff;
-    switch (difficulty) {
-        case LevelDifficult::Easy:
-            return d.percentSpeedingAiEasy;
-        case LevelDifficult::Hard:
-            return d.percentSpeedingAiHard;
-        case LevelDifficult::Hightmare:
-            return d.percentSpeedingAiHightmare;
-        case LevelDifficult::none:
-            break;
-    }
-    return 1.0f;
+    return LevelDifficultySettings::instance().debuff.speedingAi(difficulty).value_or(1.0f);
 }
 
 /// How much stronger the harder modes send the enemies: their health and bite, by the

@@ -40,18 +40,8 @@ struct DifficultyReward {
 };
 
 DifficultyReward rewardFor(LevelDifficult difficulty) {
-    const LevelDifficultySettings::Rubies& r = LevelDifficultySettings::instance().rubies;
-    switch (difficulty) {
-        case LevelDifficult::Easy:
-            return {1, r.easy};
-        case LevelDifficult::Hard:
-            return {2, r.hard};
-        case LevelDifficult::Hightmare:
-            return {3, r.hightmare};
-        case LevelDifficult::none:
-            break;
-    }
-    return {};
+    return {forDifficulty(difficulty, 1, 2, 3).value_or(0),
+            LevelDifficultySettings::instance().rubies.of(difficulty)};
 }
 
 /// Adds the race's rubies to the furthest of the player and sends both records to the boards.

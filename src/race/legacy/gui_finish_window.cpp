@@ -57,22 +57,13 @@ zx::Routine GUIFinishWindow::afterOpen() {
     co_await countTo(CollectedLabel, collect_);
     co_await countTo(KilledLabel, kill_);
     if (bonus_ > 0) co_await countTo(BonusLabel, bonus_);
-    const LevelDifficultySettings::Rubies& percents = LevelDifficultySettings::instance().rubies;
-    float percent = 0;
-    switch (LevelDifficultyManager::instance().currentLevelDifficult()) {
-        case LevelDifficult::Easy:
-            percent = percents.easy;
-            break;
-        case LevelDifficult::Hard:
-            percent = percents.hard;
-            break;
-        case LevelDifficult::Hightmare:
-            percent = percents.hightmare;
-            break;
-        default:
-            zx::log::error("SenRaceLevelDifficuty ---- none");
-            co_return;
+    const std::optional<float> chosen = LevelDifficultySettings::instance().rubies.of(
+        LevelDifficultyManager::instance().currentLevelDifficult());
+    if (!chosen) {
+        zx::log::error("SenRaceLevelDifficuty ---- none");
+        co_return;
     }
+    const float percent = *chosen;
     if (PercentLabel) PercentLabel->text = "+" + std::to_string(int(percent)) + "%";
     const int sum = collect_ + kill_ + bonus_;
     co_await countTo(TotalLabel, sum + int(std::floor(float(sum) / 100.0f * percent)));
